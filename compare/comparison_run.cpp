@@ -1,0 +1,69 @@
+#include "compare/comparison_run.hpp"
+
+#include "compare/kivon.hpp"
+#include "inventory/kiszed.hpp"
+#include "report/cp1250.hpp"
+#include "report/text_file.hpp"
+#include "report/turn_reports.hpp"
+#include "report/whole_number.hpp"
+
+#include <string>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+
+constexpr std::string_view needTwoTurns = "Két egymást követő fordulóra van szükségem!"_cp;
+
+// Loads the report of that name into lines when it is a regular file.
+bool loadReport(const ReportFolder& folder, const std::string& name, TStringList& lines)
+{
+    const auto path = folder.findRegularFile(name);
+    if (!path)
+        return false;
+    loadFromFile(lines, *path, name);
+    return true;
+}
+
+} // namespace
+
+std::int32_t turnBoxValue(std::string_view text)
+{
+    return readWholeNumber(text).value_or(0);
+}
+
+void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
+                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo,
+                   MessageSink& messages)
+{
+    progress.setPosition(0);
+    for (TStringList* list :
+         {&lists.prevReport, &lists.curReport, &lists.prevStart, &lists.prevEnd, &lists.curStart, &lists.curEnd})
+        list->clear();
+
+    const std::int32_t turn = turnBoxValue(turnText);
+    const std::string previousName = reportName(code, checkedSubtract(turn, 1));
+    const std::string currentName = reportName(code, turn);
+
+    const bool havePrevious = loadReport(folder, previousName, lists.prevReport);
+    progress.setPosition(5);
+    const bool haveCurrent = loadReport(folder, currentName, lists.curReport);
+    progress.setPosition(10);
+    if (!havePrevious || !haveCurrent) {
+        messages.showMessage(needTwoTurns);
+        return;
+    }
+
+    const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
+    kiszed(lists.prevReport, lists.prevStart, lists.prevEnd, scratch, progress);
+    kiszed(lists.curReport, lists.curStart, lists.curEnd, scratch, progress);
+    kivon(lists.curStart, lists.prevEnd, lists.resultLines, progress);
+    progress.setPosition(100);
+    memo.showLines(lists.resultLines);
+
+    const std::string fileName = resultName(code, turnBoxValue(turnText));
+    saveToFile(lists.resultLines, folder.pathFor(fileName), fileName);
+}
+
+} // namespace varnok

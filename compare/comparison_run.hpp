@@ -1,0 +1,52 @@
+#pragma once
+
+#include "report/progress_indicator.hpp"
+#include "report/report_folder.hpp"
+#include "report/text_list.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+namespace varnok {
+
+// The lists a comparison run works on (the window's own).
+struct ComparisonLists {
+    TStringList& prevReport;
+    TStringList& curReport;
+    TStringList& prevStart;
+    TStringList& prevEnd;
+    TStringList& curStart;
+    TStringList& curEnd;
+    TStringList& heldLines;
+    TStringList& changeLines;
+    TStringList& resultLines;
+};
+
+// Where the run shows its listing (the window's result memo).
+class ListingView {
+public:
+    virtual ~ListingView() = default;
+    virtual void showLines(const TStringList& lines) = 0;
+};
+
+// The plain message box: text, caption "Varnok", no icon, OK.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void showMessage(std::string_view cp1250Text) = 0;
+};
+
+// The turn box's value: its text as a whole number, 0 when it is none.
+std::int32_t turnBoxValue(std::string_view text);
+
+// One comparison: loads the reports of turns N-1 and N of the character,
+// refuses ("Két egymást követő fordulóra van szükségem!") when either is not
+// a regular file, extracts both, subtracts the end-of-turn inventory of N-1
+// from the start-of-turn inventory of N, shows the listing and saves it as
+// the result file, moving progress 0, 5, 10, ..., 100. An error ends the run
+// where it happens; the listing is shown only once it is complete.
+void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
+                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo,
+                   MessageSink& messages);
+
+} // namespace varnok

@@ -1,0 +1,179 @@
+#include "inventory/clean_report_line.hpp"
+
+#include "report/cp1250.hpp"
+#include "report/text_ops.hpp"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+
+enum class Step {
+    replace,             // every occurrence of find becomes replaceBy
+    cutAtBreak,          // the first find: what follows goes to a new line
+    removeMarkup,        // every "<" through the first ">" after it
+    removeRemark,        // find through the first "]" within 255 characters, repeated
+    collapseBlanks,      // two blanks become one, ten passes
+    cutAfterParenthesis, // the first find: what follows the ")" goes to a new line
+};
+
+struct CleaningStep {
+    Step step;
+    std::string_view find;
+    std::string_view replaceBy = {};
+};
+
+// Steps 2 to 26 of the cleaning, in order; step 1 (trim the raw line) and
+// step 27 (trim the result) frame them.
+constexpr CleaningStep cleaningSteps[] = {
+    {Step::cutAtBreak, "<BR>"},
+    {Step::replace, "</TR>", " "},
+    {Step::removeMarkup, "<"},
+    {Step::replace, "&nbsp;", " "},
+    {Step::replace, "&lt;", "<"},
+    {Step::replace, "&gt", ">"},
+    {Step::replace, "&copy", "©"_cp},
+    {Step::replace, "$", ""},
+    {Step::replace, "#", ""},
+    {Step::replace, "[bennük "_cp, ""},
+    {Step::replace, "[benne ", ""},
+    {Step::removeRemark, ", fér még"_cp},
+    {Step::removeRemark, "[üres"_cp},
+    {Step::replace, " * ", " "},
+    {Step::replace, " + ", " "},
+    {Step::replace, "korty ", ""},
+    {Step::replace, " csepp ", " "},
+    {Step::collapseBlanks, "  ", " "},
+    {Step::cutAfterParenthesis, ") "},
+    {Step::replace, "Páncélok és pajzsok"_cp, ""},
+    {Step::replace, "Fegyverek és lövedékek"_cp, ""},
+    {Step::replace, "Ékszerek és egyéb csecsebecsék"_cp, ""},
+    {Step::replace, "Eszközök, használati tárgyak, készletek"_cp, ""},
+    {Step::replace, "Löttyök és porok, tartóstul"_cp, ""},
+    {Step::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
+};
+
+constexpr int blankPasses = 10;
+constexpr std::size_t remarkReach = 255;
+
+// A tag is a "<" through the first ">" after it. A ">" with no "<" before
+// it, and a "<" with no ">" after it, stay in the text.
+std::string withoutMarkup(const std::string& text)
+{
+    std::string out;
+    std::size_t from = 0;
+    while (true) {
+        const auto open = text.find('<', from);
+        const auto close = open == std::string::npos ? open : text.find('>', open + 1);
+        if (close == std::string::npos)
+            break;
+        out.append(text, from, open - from);
+        from = close + 1;
+    }
+    if (from == 0)
+        return text;
+    out.append(text, from);
+    return out;
+}
+
+// Removes the opening text through the first "]" that lies within 255
+// characters of the opening's start, again and again; stops at the first
+// opening without such a "]". A removal may join text into a new opening
+// that starts just before it, so the search resumes that far back.
+void removeRemarks(std::string& text, std::string_view opening)
+{
+    std::size_t from = 0;
+    while (true) {
+        const auto start = text.find(opening, from);
+        if (start == std::string::npos)
+            return;
+        const auto end = std::string_view(text).substr(start, remarkReach).find(']');
+        if (end == std::string_view::npos)
+            return;
+        text.erase(start, end + 1);
+        from = start >= opening.size() - 1 ? start - (opening.size() - 1) : 0;
+    }
+}
+
+class LineCleaner {
+public:
+    LineCleaner(TStringList& lines, int index) : lines_(lines), index_(index) {}
+
+    std::string run()
+    {
+        const std::string_view raw = lines_.at(index_);
+        const std::string_view line = trimmed(raw);
+        lineOffset_ = static_cast<std::size_t>(line.data() - raw.data());
+        for (const CleaningStep& step : cleaningSteps) {
+            if (step.step == Step::cutAtBreak)
+                cutAtBreak(line, step.find);
+            else
+                apply(step);
+        }
+        return std::string(trimmed(text_));
+    }
+
+private:
+    // Works on the raw line itself: the remainder shares the line's bytes.
+    void cutAtBreak(std::string_view line, std::string_view tag)
+    {
+        const auto at = line.find(tag);
+        if (at == std::string_view::npos) {
+            text_.assign(line);
+            return;
+        }
+        const std::size_t rest = at + tag.size();
+        lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
+        text_.assign(line.substr(0, at));
+    }
+
+    void cutAfterParenthesis(std::string_view mark)
+    {
+        const auto at = text_.find(mark);
+        if (at == std::string::npos)
+            return;
+        const std::size_t rest = at + mark.size();
+        auto shared = std::make_shared<const std::string>(std::move(text_));
+        lines_.insertShared(index_ + 1, shared, rest, shared->size() - rest);
+        text_.assign(*shared, 0, at + 1);
+    }
+
+    void apply(const CleaningStep& step)
+    {
+        switch (step.step) {
+        case Step::replace:
+            text_ = replaceEvery(text_, step.find, step.replaceBy);
+            break;
+        case Step::removeMarkup:
+            text_ = withoutMarkup(text_);
+            break;
+        case Step::removeRemark:
+            removeRemarks(text_, step.find);
+            break;
+        case Step::collapseBlanks:
+            for (int pass = 0; pass < blankPasses; ++pass)
+                text_ = replaceEvery(text_, step.find, step.replaceBy);
+            break;
+        case Step::cutAfterParenthesis:
+            cutAfterParenthesis(step.find);
+            break;
+        case Step::cutAtBreak:
+            break; // done on the raw line before the other steps
+        }
+    }
+
+    TStringList& lines_;
+    int index_;
+    std::size_t lineOffset_ = 0;
+    std::string text_;
+};
+
+} // namespace
+
+std::string cleanReportLine(TStringList& lines, int index) { return LineCleaner(lines, index).run(); }
+
+} // namespace varnok

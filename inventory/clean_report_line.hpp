@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report/text_list.hpp"
+
+#include <string>
+
+namespace varnok {
+
+// Reduces line index of a report's line list to plain text: cut at the first
+// "<BR>", markup and a few entities removed, the decorations of item lines
+// removed, blank runs collapsed, cut after the first ") ", the category
+// headings removed, trimmed. Each cut inserts what follows it as a new line
+// right after line index (the ") " remainder first in the list, so the pieces
+// stand in their order), to be cleaned in its own turn. The line itself keeps
+// its raw text. Throws the list-index error for a bad index.
+std::string cleanReportLine(TStringList& lines, int index);
+
+} // namespace varnok

@@ -1,0 +1,19 @@
+#include "inventory/kiszed.hpp"
+
+#include "inventory/section_pass.hpp"
+#include "inventory/tally.hpp"
+
+namespace varnok {
+
+void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory,
+            ExtractionScratch scratch, ProgressIndicator& progress)
+{
+    startInventory.clear();
+    endInventory.clear();
+    scratch.heldLines.clear();
+    scratch.changeLines.clear();
+    readSections(report, scratch.heldLines, scratch.changeLines, progress);
+    tallyInventories(scratch.heldLines, scratch.changeLines, startInventory, endInventory, progress);
+}
+
+} // namespace varnok

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report/progress_indicator.hpp"
+#include "report/text_list.hpp"
+
+namespace varnok {
+
+// Scratch lists of the extraction, shared by both calls of one run.
+struct ExtractionScratch {
+    TStringList& heldLines;
+    TStringList& changeLines;
+};
+
+// Turns one loaded turn report into its start-of-turn and end-of-turn
+// inventories: clears both inventories and the scratch lists, reads the
+// report's sections, then tallies. Leaves progress 40 positions further on
+// (35 for the pass, then 1, 1 and 3). Remainder lines that the cleaning cuts
+// off stay inserted in report. Errors end the call with everything as far
+// as it got.
+void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory,
+            ExtractionScratch scratch, ProgressIndicator& progress);
+
+} // namespace varnok

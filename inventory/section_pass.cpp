@@ -1,0 +1,75 @@
+#include "inventory/section_pass.hpp"
+
+#include "inventory/clean_report_line.hpp"
+#include "inventory/report_texts.hpp"
+#include "report/text_ops.hpp"
+#include "report/whole_number.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace varnok {
+namespace {
+
+constexpr long double passShare = 35;
+
+struct Sections {
+    bool carried = false;
+    bool lost = false;
+    bool gained = false;
+};
+
+bool contains(std::string_view text, std::string_view part) { return firstPosition(part, text) > 0; }
+
+bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
+
+bool closesSections(std::string_view text)
+{
+    return !beginsWithDigit(text) || std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) {
+               return contains(text, closer);
+           });
+}
+
+// The amount between "Pénz:" and the first " arany", followed by " arany (50)".
+std::string moneyEntry(std::string_view text)
+{
+    const int start = firstPosition(reportText::money, text) + static_cast<int>(reportText::money.size());
+    const int end = firstPosition(reportText::gold, text);
+    std::string entry(piece(text, start, end - start));
+    entry += reportText::moneyItem;
+    return entry;
+}
+
+} // namespace
+
+void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines,
+                  ProgressIndicator& progress)
+{
+    const int progressBase = progress.position();
+    Sections in;
+    int processed = 0;
+    do {
+        const std::string text = cleanReportLine(report, processed);
+        if (!text.empty() && closesSections(text))
+            in = Sections{};
+        if (contains(text, reportText::money))
+            heldLines.append(moneyEntry(text));
+        if (!text.empty()) {
+            if (in.carried)
+                heldLines.append(text);
+            if (in.lost)
+                changeLines.append("-" + text);
+            if (in.gained)
+                changeLines.append(text);
+        }
+        in.carried = in.carried || contains(text, reportText::carriedHeading);
+        in.lost = in.lost || contains(text, reportText::lostHeading);
+        in.gained = in.gained || contains(text, reportText::gainedHeading);
+
+        processed = checkedAdd(processed, 1);
+        const long double share = static_cast<long double>(processed) / report.count() * passShare;
+        progress.setPosition(progressPosition(progressBase, share));
+    } while (processed != report.count());
+}
+
+} // namespace varnok

@@ -1,0 +1,82 @@
+#include "inventory/tally.hpp"
+
+#include "report/whole_number.hpp"
+
+#include <string_view>
+
+namespace varnok {
+namespace {
+
+// An item line: the count text before its first blank, the name after it.
+// Without a blank the count text is empty and the name is the whole entry.
+struct ItemLine {
+    std::string_view countText;
+    std::string_view name;
+};
+
+ItemLine splitItemLine(std::string_view entry)
+{
+    const auto blank = entry.find(' ');
+    if (blank == std::string_view::npos)
+        return {{}, entry};
+    return {entry.substr(0, blank), entry.substr(blank + 1)};
+}
+
+// An inventory entry's name is its text before its first "="; its count is
+// the text after it.
+struct Entry {
+    std::string_view name;
+    std::string_view count;
+};
+
+Entry splitEntry(std::string_view entry)
+{
+    const auto equals = entry.find('=');
+    if (equals == std::string_view::npos)
+        return {entry, {}};
+    return {entry.substr(0, equals), entry.substr(equals + 1)};
+}
+
+std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
+
+void advance(ProgressIndicator& progress, std::int32_t step)
+{
+    progress.setPosition(checkedAdd(progress.position(), step));
+}
+
+} // namespace
+
+void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
+                      TStringList& endInventory, ProgressIndicator& progress)
+{
+    for (int i = 0; i < heldLines.count(); ++i) {
+        const auto [countText, name] = splitItemLine(heldLines.at(i));
+        const std::int32_t count = parseWholeNumber(countText);
+        const std::int32_t held = countOrZero(endInventory.value(name));
+        endInventory.setValue(name, writeWholeNumber(checkedAdd(held, count)));
+    }
+    endInventory.sort();
+    advance(progress, 1);
+
+    for (int i = 0; i < changeLines.count(); ++i) {
+        const auto [countText, name] = splitItemLine(changeLines.at(i));
+        std::string entry;
+        entry.append(name).append("=").append(countText);
+        changeLines.replace(i, std::move(entry));
+    }
+    changeLines.sort();
+    advance(progress, 1);
+
+    for (int i = 0; i < endInventory.count(); ++i)
+        startInventory.append(std::string(endInventory.at(i)));
+    for (int i = 0; i < changeLines.count(); ++i) {
+        const auto [name, countText] = splitEntry(changeLines.at(i));
+        const std::int32_t change = parseWholeNumber(countText);
+        const std::int32_t held = countOrZero(startInventory.value(name));
+        startInventory.setValue(name, writeWholeNumber(checkedSubtract(held, change)));
+    }
+    startInventory.sort();
+    advance(progress, 3);
+}
+
+} // namespace varnok

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions at the program's boundaries: code page 1250 program text to and
+// from UTF-16 (the window) and UTF-8 (file names on disk). A character that
+// code page 1250 cannot hold becomes "?". File contents are never converted.
+namespace varnok::codepage {
+
+std::u16string toUtf16(std::string_view cp1250Text);
+std::string fromUtf16(std::u16string_view utf16Text);
+
+std::string toUtf8(std::string_view cp1250Text);
+// Invalid UTF-8 sequences also become "?".
+std::string fromUtf8(std::string_view utf8Text);
+
+} // namespace varnok::codepage
+
+namespace varnok::codepage {
+
+// True when a code page 1250 text and a UTF-8 text name the same characters
+// when letter case is ignored (Unicode case folding).
+bool equalIgnoringCase(std::string_view cp1250Text, std::string_view utf8Text);
+
+} // namespace varnok::codepage

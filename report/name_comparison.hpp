@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The locale-aware comparison by which names are looked up and lines are
+// sorted: an ICU collator for the user's locale at secondary strength, so
+// letter case does not count and accents do. Everything else in the program
+// compares bytes.
+namespace varnok::names {
+
+// The ICU locale named by LC_ALL, else LC_COLLATE, else LANG, with encoding
+// and modifier cut off; "" (ICU's root locale) when unset, empty, C or POSIX.
+std::string localeFromEnvironment();
+
+// Makes every later comparison use this ICU locale ("" for the root locale).
+// The program calls it never (the environment decides at first use); tests
+// call it first to pin the locale.
+void useLocale(const std::string& icuLocale);
+
+// A byte string whose byte order is the name comparison's order: two texts
+// compare equal exactly when their keys are equal.
+std::string sortKey(std::string_view cp1250Text);
+
+// Less than, equal to or greater than zero.
+int compare(std::string_view a, std::string_view b);
+
+} // namespace varnok::names

@@ -1,0 +1,81 @@
+#include "report/report_folder.hpp"
+
+#include "report/code_page.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+namespace varnok {
+namespace {
+
+char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string listingKey(std::string_view name)
+{
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(), asciiUpper);
+    return key;
+}
+
+bool hasTurnReportForm(std::string_view name)
+{
+    if (name.size() < 10 || name.size() > 12 || name[4] != '_')
+        return false;
+    return listingKey(name.substr(name.size() - 4)) == ".HTM";
+}
+
+} // namespace
+
+ReportFolder::ReportFolder(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+std::vector<ReportFolder::Entry> ReportFolder::listing() const
+{
+    std::vector<Entry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator it(directory_, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        std::string diskName = it->path().filename().string();
+        std::string name = codepage::fromUtf8(diskName);
+        entries.push_back(Entry{std::move(diskName), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const std::string keyA = listingKey(a.name);
+        const std::string keyB = listingKey(b.name);
+        return keyA != keyB ? keyA < keyB : a.diskName < b.diskName;
+    });
+    return entries;
+}
+
+std::vector<std::string> ReportFolder::turnReportNames() const
+{
+    std::vector<std::string> names;
+    for (auto& entry : listing())
+        if (hasTurnReportForm(entry.name))
+            names.push_back(std::move(entry.name));
+    return names;
+}
+
+std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_view cp1250Name) const
+{
+    const auto isRegular = [](const std::filesystem::path& path) -> std::optional<std::filesystem::path> {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error))
+            return path;
+        return std::nullopt;
+    };
+    const std::filesystem::path exact = pathFor(cp1250Name);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
+        return isRegular(exact);
+    for (const Entry& entry : listing())
+        if (codepage::equalIgnoringCase(cp1250Name, entry.diskName))
+            return isRegular(directory_ / entry.diskName);
+    return std::nullopt;
+}
+
+std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
+{
+    return directory_ / codepage::toUtf8(cp1250Name);
+}
+
+} // namespace varnok

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "report/gap_vector.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace varnok {
+
+// The program's one container: an ordered list of code page 1250 texts,
+// indexed from 0. Used plainly (report lines, the listing) or as a tally list
+// of name=value entries, where a line's name is its text before its first
+// "=" and names are compared by the locale-aware name comparison.
+//
+// A line may share its bytes with other lines (all lines of a loaded file, or
+// a cut-off remainder and the text it was cut from), so a cut never copies
+// what follows it. The name comparison's sort keys are computed once per line
+// and kept with it; value lookups go through an index of name keys.
+class TStringList {
+public:
+    TStringList() = default;
+    TStringList(const TStringList& other);
+    TStringList& operator=(const TStringList& other);
+    TStringList(TStringList&&) noexcept = default;
+    TStringList& operator=(TStringList&&) noexcept = default;
+    ~TStringList() = default;
+
+    int count() const { return static_cast<int>(lines_.size()); }
+
+    // The text of line index. The view stays valid until that line is
+    // replaced or removed or the list is cleared. Throws the list-index error.
+    std::string_view at(int index) const;
+
+    // Adds a last line; gives its index.
+    int append(std::string text);
+    // Adds a last line holding length bytes of storage from offset on.
+    int appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length);
+    // Puts a new line at index (0 to count); later lines move up.
+    void insert(int index, std::string text);
+    void insertShared(int index, std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length);
+    // Puts a new line at index holding length bytes of line source from
+    // offset on, sharing that line's bytes.
+    void insertPieceOf(int index, int source, std::size_t offset, std::size_t length);
+    void replace(int index, std::string text);
+    void remove(int index);
+    void clear();
+
+    // The value stored for name: the text after the first "=" of the first
+    // line whose name compares equal; the empty text when there is none.
+    std::string_view value(std::string_view name) const;
+    // Stores name=value in place of the first line with that name, or appends
+    // it; an empty value removes that first line instead.
+    void setValue(std::string_view name, std::string_view value);
+
+    // Sorts the whole lines by the name comparison, with the quicksort whose
+    // steps decide where lines that compare equal end up.
+    void sort();
+
+    // Replaces the lines by copies of other's lines.
+    void assign(const TStringList& other);
+
+private:
+    struct Line {
+        std::shared_ptr<const std::string> storage;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        // Sort keys, computed on first use: of the name (when the line has
+        // one) and of the whole line.
+        mutable std::unique_ptr<std::string> nameKey;
+        mutable bool nameKeyDone = false;
+        mutable std::unique_ptr<std::string> wholeKey;
+
+        std::string_view text() const
+        {
+            return storage ? std::string_view(*storage).substr(offset, length) : std::string_view{};
+        }
+        const std::string* nameSortKey() const;
+        const std::string& wholeSortKey() const;
+        Line copy() const { return Line{storage, offset, length, nullptr, false, nullptr}; }
+    };
+
+    static Line makeLine(std::string text);
+    void checkIndex(int index, int limit) const;
+    int findName(std::string_view name) const;
+    void buildIndex() const;
+    void indexAppended(int index) const;
+    void unindex(int index, const Line& line) const;
+    void invalidateIndex() const;
+    void quickSort(std::vector<Line>& lines, std::size_t lo, std::size_t hi);
+
+    GapVector<Line> lines_;
+    // Name sort key -> indexes of the lines with that name, ascending.
+    mutable std::unordered_map<std::string, std::vector<int>> nameIndex_;
+    mutable bool indexValid_ = false;
+};
+
+} // namespace varnok

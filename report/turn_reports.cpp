@@ -1,0 +1,50 @@
+#include "report/turn_reports.hpp"
+
+#include "report/text_ops.hpp"
+#include "report/whole_number.hpp"
+
+namespace varnok {
+
+std::string reportName(std::string_view code, std::int32_t turn)
+{
+    return std::string(code) + "_" + writeWholeNumber(turn) + ".htm";
+}
+
+std::string resultName(std::string_view code, std::int32_t turn)
+{
+    const std::int32_t previous = checkedSubtract(turn, 1);
+    return std::string(code) + "_" + writeWholeNumber(previous) + "-" + writeWholeNumber(turn) + ".txt";
+}
+
+std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code)
+{
+    return parseWholeNumber(lastTurns.value(code));
+}
+
+void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
+{
+    for (const std::string& name : folder.turnReportNames()) {
+        // The turn part is the three characters after "_", less a "." and
+        // what follows it (the start of ".htm" in a shorter name).
+        std::string turnPart(piece(name, 6, 3));
+        if (const int dot = firstPosition(".", turnPart); dot > 0)
+            deletePiece(turnPart, dot, 5);
+        const std::int32_t turn = parseWholeNumber(turnPart);
+
+        const std::string_view code = piece(name, 1, 4);
+        const std::string_view known = lastTurns.value(code);
+        if (!known.empty() && turn <= parseWholeNumber(known))
+            continue;
+        lastTurns.setValue(code, writeWholeNumber(turn));
+    }
+}
+
+std::vector<std::string> codesOffered(const TStringList& lastTurns)
+{
+    std::vector<std::string> codes;
+    for (int i = 0; i < lastTurns.count(); ++i)
+        codes.emplace_back(piece(lastTurns.at(i), 1, 4));
+    return codes;
+}
+
+} // namespace varnok

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "report/report_folder.hpp"
+#include "report/text_list.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Turn report and result file names, and the scan that finds each
+// character's highest turn.
+namespace varnok {
+
+// code "_" turn ".htm", for example ABCD_7.htm.
+std::string reportName(std::string_view code, std::int32_t turn);
+
+// code "_" N-1 "-" N ".txt", for example ABCD_6-7.txt; N-1 is checked.
+std::string resultName(std::string_view code, std::int32_t turn);
+
+// The highest turn lastTurns holds for code; the conversion error for the
+// empty text when it holds none.
+std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code);
+
+// Fills the empty lastTurns with one entry code=highest turn per character
+// code among the folder's turn report names, in the order the codes were
+// first met. A name whose turn part is not a whole number ends the scan
+// with the conversion error; entries made before it stay.
+void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns);
+
+// The first four characters of each entry of lastTurns, in list order.
+std::vector<std::string> codesOffered(const TStringList& lastTurns);
+
+} // namespace varnok

@@ -1,0 +1,113 @@
+#include "report/error.hpp"
+#include "report/turn_reports.hpp"
+#include "support/temp_dir.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+std::vector<std::string> linesOf(const TStringList& list)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.count(); ++i)
+        lines.emplace_back(list.at(i));
+    return lines;
+}
+
+TEST(TurnReportNames, AreBuiltFromCodeAndTurn)
+{
+    EXPECT_EQ(reportName("ABCD", 7), "ABCD_7.htm");
+    EXPECT_EQ(reportName("ABCD", 0), "ABCD_0.htm");
+    EXPECT_EQ(reportName("ABCD", -1), "ABCD_-1.htm");
+    EXPECT_EQ(reportName("", 0), "_0.htm");
+    EXPECT_EQ(resultName("ABCD", 7), "ABCD_6-7.txt");
+    EXPECT_EQ(resultName("ABCD", 0), "ABCD_-1-0.txt");
+    EXPECT_THROW(resultName("ABCD", std::numeric_limits<std::int32_t>::min()), Error);
+}
+
+struct ScanCase {
+    std::vector<std::string> files;
+    std::vector<std::string> entries;
+    friend void PrintTo(const ScanCase& c, std::ostream* os) { *os << testing::PrintToString(c.files); }
+};
+
+class ScanTurnReports : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanTurnReports, KeepsTheHighestTurnOfEachCode)
+{
+    test::TempDir dir;
+    for (const auto& name : GetParam().files)
+        dir.write(name, "x");
+    TStringList lastTurns;
+    scanTurnReports(ReportFolder(dir.path()), lastTurns);
+    EXPECT_THAT(linesOf(lastTurns), ElementsAreArray(GetParam().entries));
+}
+
+using Names = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScanTurnReports,
+    testing::Values(ScanCase{Names{"ABCD_5.htm", "ABCD_12.htm", "ABCD_7.htm"}, Names{"ABCD=12"}},
+                    ScanCase{Names{"ABCD_123.htm"}, Names{"ABCD=123"}}, ScanCase{Names{"ABCD_012.htm"}, Names{"ABCD=12"}},
+                    ScanCase{Names{"ABCD_-1.htm"}, Names{"ABCD=-1"}}, ScanCase{Names{"ABCD_x1.htm"}, Names{"ABCD=1"}},
+                    // abcd_3 is listed first; ABCD_5 then rewrites the entry with its own letters.
+                    ScanCase{Names{"abcd_3.htm", "ABCD_5.htm"}, Names{"ABCD=5"}},
+                    ScanCase{Names{"ABCD_3.htm", "abcd_5.htm"}, Names{"abcd=5"}},
+                    // Equal turns: the first listed keeps the entry.
+                    ScanCase{Names{"abcd_05.htm", "ABCD_5.htm"}, Names{"abcd=5"}},
+                    ScanCase{Names{"EFGH_2.htm", "ABCD_5.htm", "ABCD_6.htm"}, Names{"ABCD=6", "EFGH=2"}},
+                    ScanCase{Names{}, Names{}}));
+
+TEST(ScanTurnReports, CountsDirectoriesLikeFiles)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "ABCD_9.htm");
+    TStringList lastTurns;
+    scanTurnReports(ReportFolder(dir.path()), lastTurns);
+    EXPECT_THAT(linesOf(lastTurns), ElementsAre("ABCD=9"));
+}
+
+TEST(ScanTurnReports, NameWithoutANumberEndsTheScanKeepingEarlierEntries)
+{
+    test::TempDir dir;
+    for (const char* name : {"AAAA_2.htm", "BBBB_1a.htm", "CCCC_3.htm"})
+        dir.write(name, "x");
+    TStringList lastTurns;
+    try {
+        scanTurnReports(ReportFolder(dir.path()), lastTurns);
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "'1a' is not a valid integer value");
+    }
+    EXPECT_THAT(linesOf(lastTurns), ElementsAre("AAAA=2"));
+}
+
+TEST(HighestTurn, ReadsTheCodesEntry)
+{
+    TStringList lastTurns;
+    lastTurns.append("ABCD=12");
+    EXPECT_EQ(highestTurn(lastTurns, "abcd"), 12);
+    try {
+        highestTurn(lastTurns, "");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "'' is not a valid integer value");
+    }
+}
+
+TEST(CodesOffered, AreTheFirstFourCharactersInListOrder)
+{
+    TStringList lastTurns;
+    lastTurns.append("EFGH=2");
+    lastTurns.append("ABCD=6");
+    EXPECT_THAT(codesOffered(lastTurns), ElementsAre("EFGH", "ABCD"));
+}
+
+} // namespace
+} // namespace varnok

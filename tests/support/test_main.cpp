@@ -1,0 +1,12 @@
+#include "report/name_comparison.hpp"
+
+#include <gtest/gtest.h>
+
+// Pins the name comparison to Hungarian so that no result depends on the
+// machine's locale.
+int main(int argc, char** argv)
+{
+    varnok::names::useLocale("hu_HU");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
