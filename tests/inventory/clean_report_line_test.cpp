@@ -1,1 +1,138 @@
+#include "inventory/clean_report_line.hpp"
+#include "report/cp1250.hpp"
+#include "support/lists.hpp"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+using test::linesOf;
+using test::listOf;
+using testing::ElementsAre;
+
+struct CleanCase {
+    std::string raw;
+    std::string cleaned;
+    friend void PrintTo(const CleanCase& c, std::ostream* os) { *os << testing::PrintToString(c.raw); }
+};
+
+class CleansWithoutCuts : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleansWithoutCuts, AndKeepsTheRawLine)
+{
+    TStringList lines = listOf({GetParam().raw});
+    EXPECT_EQ(cleanReportLine(lines, 0), GetParam().cleaned);
+    EXPECT_THAT(linesOf(lines), ElementsAre(GetParam().raw));
+}
+
+const std::string blanks1025(1025, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CleansWithoutCuts,
+    testing::Values(
+        CleanCase{"  <b>1</b> kard\t", "1 kard"}, CleanCase{"x</TR>y", "x y"}, CleanCase{"a<br>b", "ab"},
+        CleanCase{"<td></td>", ""}, CleanCase{"a<b", "a<b"}, CleanCase{"a>b<c>d", "a>bd"},
+        CleanCase{"a<x<y>b", "ab"}, CleanCase{"1&nbsp;A", "1 A"}, CleanCase{"x &gt; y", "x >; y"},
+        CleanCase{"&copy;", std::string("©;"_cp)}, CleanCase{"&amp; &quot;", "&amp; &quot;"},
+        CleanCase{"&lt;b&gt", "<b>"}, CleanCase{"1 k$ar#d$", "1 kard"},
+        CleanCase{std::string("1 A [benne 20 B, fér még 10]"_cp), "1 A 20 B"},
+        CleanCase{std::string("2 zsák [bennük 3 alma, fér még 2]"_cp), std::string("2 zsák 3 alma"_cp)},
+        CleanCase{std::string("1 zsák [üres] x"_cp), std::string("1 zsák x"_cp)},
+        CleanCase{std::string("a, fér, fér még x] még y]b"_cp), "ab"},
+        CleanCase{std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]",
+                  std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]"},
+        CleanCase{std::string("1 A, fér még "_cp) + std::string(244, 'x') + "]", "1 A"},
+        CleanCase{"3 korty A", "3 A"}, CleanCase{"5 csepp A", "5 A"}, CleanCase{"1 A * B + C", "1 A B C"},
+        CleanCase{"a   b", "a b"}, CleanCase{"a" + blanks1025 + "b", "a  b"},
+        CleanCase{std::string("Páncélok és pajzsok"_cp), ""},
+        CleanCase{std::string("<i>Egyéb bigyók és gyanús csúnyaságok</i>"_cp), ""},
+        CleanCase{std::string("2 A Páncélok és pajzsok B"_cp), "2 A  B"},
+        CleanCase{std::string("Eszközök, használati tárgyak, készletek"_cp), ""},
+        CleanCase{"\xA0" "1 A\xA0", "\xA0" "1 A\xA0"}, CleanCase{"", ""}));
+
+TEST(CleanReportLine, LineEndingWithBreakGetsAnEmptyLineAfterIt)
+{
+    TStringList lines = listOf({"1 A<BR>", "next"});
+    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_THAT(linesOf(lines), ElementsAre("1 A<BR>", "", "next"));
+}
+
+TEST(CleanReportLine, BreakRemainderIsInsertedRaw)
+{
+    TStringList lines = listOf({"<b>1 A</b><BR><i>2 B</i><BR>3 C"});
+    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_THAT(linesOf(lines), ElementsAre("<b>1 A</b><BR><i>2 B</i><BR>3 C", "<i>2 B</i><BR>3 C"));
+}
+
+TEST(CleanReportLine, ParenthesisRemainderIsInsertedCleaned)
+{
+    TStringList lines = listOf({"1 A (3) <b>1</b> B"});
+    EXPECT_EQ(cleanReportLine(lines, 0), "1 A (3)");
+    EXPECT_THAT(linesOf(lines), ElementsAre("1 A (3) <b>1</b> B", "1 B"));
+}
+
+// Entities decoded by the first cleaning are markup for the second one.
+TEST(CleanReportLine, RemainderIsCleanedAgainInItsTurn)
+{
+    TStringList lines = listOf({"2 A (3) 1 &lt;b&gt B"});
+    EXPECT_EQ(cleanReportLine(lines, 0), "2 A (3)");
+    EXPECT_EQ(lines.at(1), "1 <b> B");
+    EXPECT_EQ(cleanReportLine(lines, 1), "1 B");
+}
+
+TEST(CleanReportLine, BothCutsKeepThePiecesInTheirOrder)
+{
+    TStringList first = listOf({"A) B<BR>C", "next"});
+    EXPECT_EQ(cleanReportLine(first, 0), "A)");
+    EXPECT_THAT(linesOf(first), ElementsAre("A) B<BR>C", "B", "C", "next"));
+
+    TStringList second = listOf({"A<BR>B) C"});
+    EXPECT_EQ(cleanReportLine(second, 0), "A");
+    EXPECT_THAT(linesOf(second), ElementsAre("A<BR>B) C", "B) C"));
+    EXPECT_EQ(cleanReportLine(second, 1), "B)");
+    EXPECT_THAT(linesOf(second), ElementsAre("A<BR>B) C", "B) C", "C"));
+}
+
+TEST(CleanReportLine, CutsWorkOnTheTrimmedLine)
+{
+    TStringList lines = listOf({"  1 A<BR>2 B \t "});
+    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_EQ(lines.at(1), "2 B");
+}
+
+// A long line loses nothing at a cut and doubles nothing: the cut-off line
+// holds everything after the cut, the working text everything before it.
+TEST(CleanReportLine, LongLinesAreCutWhole)
+{
+    std::string tail;
+    for (int i = 0; tail.size() < 587; ++i)
+        tail += std::to_string(i % 10);
+    TStringList atBreak = listOf({"abcdefghi<BR>" + tail});
+    EXPECT_EQ(cleanReportLine(atBreak, 0), "abcdefghi");
+    EXPECT_EQ(atBreak.at(1), tail);
+
+    const std::string entries = "2 B (5) 3 C" + std::string(300, 'x');
+    TStringList atParenthesis = listOf({"1 A) " + entries});
+    EXPECT_EQ(cleanReportLine(atParenthesis, 0), "1 A)");
+    EXPECT_EQ(atParenthesis.at(1), entries);
+}
+
+TEST(CleanReportLine, ShortRemaindersMatchTheLimitedPieces)
+{
+    const std::string tail251(251, 'y');
+    TStringList lines = listOf({"x<BR>" + tail251});
+    EXPECT_EQ(cleanReportLine(lines, 0), "x");
+    EXPECT_EQ(lines.at(1), tail251);
+}
+
+TEST(CleanReportLine, BadIndexIsAListIndexError)
+{
+    TStringList empty;
+    EXPECT_EQ(test::errorOf([&] { cleanReportLine(empty, 0); }), "List index out of bounds (0)");
+}
+
+} // namespace
+} // namespace varnok
