@@ -1,1 +1,188 @@
+#include "compare/comparison_run.hpp"
+#include "report/cp1250.hpp"
+#include "support/fake_window.hpp"
+#include "support/temp_dir.hpp"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+using test::linesOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string refusal(std::string("Két egymást követő fordulóra van szükségem!"_cp));
+const std::string earlier = "earlier listing";
+
+std::string report(std::initializer_list<std::string_view> lines)
+{
+    std::string bytes;
+    for (const auto line : lines)
+        bytes.append(line).append("\r\n");
+    return bytes;
+}
+
+class ComparisonRun : public testing::Test {
+protected:
+    test::TempDir dir;
+    ReportFolder folder{dir.path()};
+    test::FakeWindow window;
+
+    void writeTurns(std::string_view previousName, std::string_view currentName)
+    {
+        dir.write(previousName, report({"NÁLAD LÉVŐ TÁRGYAK"_cp, "2 kard"}));
+        dir.write(currentName, report({"NÁLAD LÉVŐ TÁRGYAK"_cp, "3 kard", "1 pajzs", "Pénz:5 arany"_cp}));
+    }
+};
+
+TEST_F(ComparisonRun, ShowsAndSavesTheListingWithTheWholeProgressSchedule)
+{
+    writeTurns("ABCD_6.htm", "ABCD_7.htm");
+    window.run(folder, "ABCD", "7");
+    EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
+    EXPECT_EQ(dir.read("ABCD_6-7.txt"), "     5 arany (50)\r\n     1 kard\r\n     1 pajzs\r\n");
+    EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10,                // reports looked for and loaded
+                                                       28, 45, 46, 47, 50,     // previous report, 2 lines
+                                                       59, 68, 76, 85, 86, 87, 90, // chosen report, 4 lines
+                                                       90,                      // one entry at the end of turn 6
+                                                       90, 92, 93,              // three at the start of turn 7
+                                                       100));
+    EXPECT_THAT(window.messages, IsEmpty());
+}
+
+TEST_F(ComparisonRun, SameRunTwiceWritesTheSameFile)
+{
+    writeTurns("ABCD_6.htm", "ABCD_7.htm");
+    window.run(folder, "ABCD", "7");
+    const std::string first = dir.read("ABCD_6-7.txt");
+    window.run(folder, "ABCD", "7");
+    EXPECT_EQ(dir.read("ABCD_6-7.txt"), first);
+    EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
+}
+
+TEST_F(ComparisonRun, MissingReportIsRefusedAtTen)
+{
+    dir.write("ABCD_7.htm", report({"1 x"}));
+    window.run(folder, "ABCD", "7");
+    EXPECT_THAT(window.messages, ElementsAre(refusal));
+    EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10));
+    EXPECT_THAT(window.memo, ElementsAre(earlier));
+    EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
+    EXPECT_THAT(linesOf(window.curReport), ElementsAre("1 x")); // the one that existed is loaded
+}
+
+TEST_F(ComparisonRun, DirectoryInPlaceOfAReportCountsAsMissing)
+{
+    std::filesystem::create_directory(dir / "ABCD_6.htm");
+    dir.write("ABCD_7.htm", report({"1 x"}));
+    window.run(folder, "ABCD", "7");
+    EXPECT_THAT(window.messages, ElementsAre(refusal));
+    EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
+}
+
+struct TurnCase {
+    std::string turnText;
+    std::string previous;
+    std::string current;
+    std::string result;
+    friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << testing::PrintToString(c.turnText); }
+};
+
+class ComparisonRunTurns : public ComparisonRun, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(ComparisonRunTurns, BuildTheNamesFromTheTurnBox)
+{
+    writeTurns(GetParam().previous, GetParam().current);
+    window.run(folder, "ABCD", GetParam().turnText);
+    EXPECT_THAT(window.messages, IsEmpty());
+    EXPECT_TRUE(dir.exists(GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ComparisonRunTurns,
+                         testing::Values(TurnCase{"1", "ABCD_0.htm", "ABCD_1.htm", "ABCD_0-1.txt"},
+                                         TurnCase{"0", "ABCD_-1.htm", "ABCD_0.htm", "ABCD_-1-0.txt"},
+                                         TurnCase{"", "ABCD_-1.htm", "ABCD_0.htm", "ABCD_-1-0.txt"},
+                                         TurnCase{"-", "ABCD_-1.htm", "ABCD_0.htm", "ABCD_-1-0.txt"},
+                                         TurnCase{"x10", "ABCD_15.htm", "ABCD_16.htm", "ABCD_15-16.txt"},
+                                         TurnCase{"007", "abcd_6.HTM", "ABCD_7.htm", "ABCD_6-7.txt"}));
+
+TEST_F(ComparisonRun, EmptyCodeLooksForNamesWithoutOne)
+{
+    writeTurns("_-1.htm", "_0.htm");
+    window.run(folder, "", "0");
+    EXPECT_TRUE(dir.exists("_-1-0.txt"));
+}
+
+TEST_F(ComparisonRun, EmptyPreviousReportFailsAtTen)
+{
+    dir.write("ABCD_6.htm", "");
+    dir.write("ABCD_7.htm", report({"1 x"}));
+    EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "List index out of bounds (0)");
+    EXPECT_EQ(window.progress.position(), 10);
+    EXPECT_THAT(window.memo, ElementsAre(earlier));
+    EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
+}
+
+TEST_F(ComparisonRun, EmptyChosenReportFailsAtFifty)
+{
+    dir.write("ABCD_6.htm", report({"1 x"}));
+    dir.write("ABCD_7.htm", "");
+    EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "List index out of bounds (0)");
+    EXPECT_EQ(window.progress.position(), 50);
+}
+
+TEST_F(ComparisonRun, SmallestTurnOverflowsBeforeLoadingAnything)
+{
+    dir.write("ABCD_-2147483648.htm", report({"1 x"}));
+    EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "-2147483648"); }), "Integer overflow");
+    EXPECT_THAT(window.progress.positions, ElementsAre(0));
+    EXPECT_EQ(window.curReport.count(), 0);
+}
+
+TEST_F(ComparisonRun, ReadOnlyResultFileKeepsItsContent)
+{
+    writeTurns("ABCD_6.htm", "ABCD_7.htm");
+    dir.write("ABCD_6-7.txt", "old\r\n");
+    std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::all & ~std::filesystem::perms::owner_write &
+                                                           ~std::filesystem::perms::group_write &
+                                                           ~std::filesystem::perms::others_write);
+    EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "Cannot create file ABCD_6-7.txt");
+    EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
+    EXPECT_EQ(window.progress.position(), 100);
+    EXPECT_EQ(dir.read("ABCD_6-7.txt"), "old\r\n");
+}
+
+TEST_F(ComparisonRun, ReportsWithoutItemsListNoChange)
+{
+    dir.write("ABCD_6.htm", report({"<html>", "semmi"}));
+    dir.write("ABCD_7.htm", report({"<html>"}));
+    window.run(folder, "ABCD", "7");
+    EXPECT_THAT(window.memo, ElementsAre("Nincs változás!"_cp));
+    EXPECT_EQ(dir.read("ABCD_6-7.txt"), std::string("Nincs változás!"_cp) + "\r\n");
+}
+
+TEST_F(ComparisonRun, ClearsWhatAnEarlierRunLeft)
+{
+    window.prevEnd.append("stale=1");
+    window.curStart.append("stale=1");
+    dir.write("ABCD_7.htm", report({"1 x"}));
+    window.run(folder, "ABCD", "7");
+    EXPECT_EQ(window.prevEnd.count(), 0);
+    EXPECT_EQ(window.curStart.count(), 0);
+}
+
+TEST_F(ComparisonRun, ReportsAreLeftUnchanged)
+{
+    writeTurns("ABCD_6.htm", "ABCD_7.htm");
+    const auto before = std::filesystem::last_write_time(dir / "ABCD_6.htm");
+    const std::string bytes = dir.read("ABCD_6.htm");
+    window.run(folder, "ABCD", "7");
+    EXPECT_EQ(dir.read("ABCD_6.htm"), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "ABCD_6.htm"), before);
+}
+
+} // namespace
+} // namespace varnok
