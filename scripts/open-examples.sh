@@ -3,10 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="$PWD/build/default/app/varnok"
-if [ ! -x "$program" ]; then
-    echo "The window is not built yet; only the tests run for now."
-    exit 1
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display here: run it as  xvfb-run -a scripts/open-examples.sh  (or on a desktop)."
     exit 1

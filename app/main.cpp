@@ -1,0 +1,16 @@
+#include "app/app_icon.hpp"
+#include "app/t_lista.hpp"
+
+#include <QApplication>
+
+// Varnok works in the directory it is started in: it offers the turn reports
+// found there and writes its listings beside them.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    QApplication::setWindowIcon(varnok::varnokIcon());
+    varnok::TLista Lista(varnok::ReportFolder("."));
+    Lista.show();
+    return QApplication::exec();
+}

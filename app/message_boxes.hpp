@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace varnok {
+
+// The program's two message boxes, caption "Varnok", one OK button each: the
+// plain box (no icon) for its own refusals and the error box (error icon)
+// for an error that ended a handler. A test installs a hook that receives
+// what would have been shown instead of waiting for a person.
+class MessageBoxes {
+public:
+    enum class Kind { plain, error };
+    using Hook = std::function<void(Kind kind, const QString& text)>;
+
+    static void setTestHook(Hook hook);
+
+    static void showPlain(QWidget* parent, std::string_view cp1250Text);
+    // Shows message by the error box's period rule.
+    static void showError(QWidget* parent, std::string_view cp1250Message);
+
+private:
+    static void show(QWidget* parent, Kind kind, const QString& text);
+};
+
+} // namespace varnok

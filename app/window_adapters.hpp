@@ -1,0 +1,43 @@
+#pragma once
+
+#include "compare/comparison_run.hpp"
+#include "report/progress_indicator.hpp"
+
+class QPlainTextEdit;
+class QProgressBar;
+class QWidget;
+
+// The window's controls as the library's comparison run sees them.
+namespace varnok {
+
+// Sets the bar and repaints it at once: a run gives the event loop no turn.
+class ProgressBarAdapter : public ProgressIndicator {
+public:
+    explicit ProgressBarAdapter(QProgressBar& bar) : bar_(bar) {}
+    int position() const override;
+    void setPosition(int position) override;
+
+private:
+    QProgressBar& bar_;
+};
+
+// Replaces the memo's text by the lines, each followed by a line break.
+class MemoAdapter : public ListingView {
+public:
+    explicit MemoAdapter(QPlainTextEdit& memo) : memo_(memo) {}
+    void showLines(const TStringList& lines) override;
+
+private:
+    QPlainTextEdit& memo_;
+};
+
+class PlainMessageAdapter : public MessageSink {
+public:
+    explicit PlainMessageAdapter(QWidget* parent) : parent_(parent) {}
+    void showMessage(std::string_view cp1250Text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace varnok

@@ -1,0 +1,54 @@
+#include "app/drop_down_list.hpp"
+#include "app/spin_edit.hpp"
+#include "window_fixture.hpp"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace varnok {
+namespace {
+
+// The example reports on disk, the real window, a click on "Mehet", and the
+// result file's bytes.
+class EndToEnd : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
+            std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+    }
+
+    static std::string expected(const char* name)
+    {
+        return test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / name);
+    }
+};
+
+TEST_F(EndToEnd, ComparesTheLatestTurnOfTheFirstCharacter)
+{
+    TLista& lista = open();
+    ASSERT_EQ(lista.Karszam->currentText(), "TARK");
+    ASSERT_EQ(lista.fordszam->text(), "13");
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_THAT(shown, testing::IsEmpty());
+    EXPECT_EQ(dir.read("TARK_12-13.txt"), expected("TARK_12-13.txt"));
+    EXPECT_EQ(lista.eredm->toPlainText(), "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
+}
+
+TEST_F(EndToEnd, ComparesAReportSavedAsOneLine)
+{
+    TLista& lista = open();
+    lista.Karszam->setFocus();
+    QTest::keyClick(lista.Karszam, Qt::Key_Down);
+    ASSERT_EQ(lista.Karszam->currentText(), "ZSUZ");
+    ASSERT_EQ(lista.fordszam->text(), "5");
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), expected("ZSUZ_4-5.txt"));
+}
+
+} // namespace
+} // namespace varnok

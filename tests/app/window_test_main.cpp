@@ -1,0 +1,18 @@
+#include "report/name_comparison.hpp"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// Window tests run on Qt's offscreen platform with the name comparison
+// pinned to Hungarian, so that nothing depends on the machine.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    varnok::names::useLocale("hu_HU");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
