@@ -146,7 +146,8 @@ private:
     {
         switch (step.step) {
         case Step::replace:
-            text_ = replaceEvery(text_, step.find, step.replaceBy);
+            if (text_.find(step.find) != std::string::npos) // most lines hold none: copy nothing
+                text_ = replaceEvery(text_, step.find, step.replaceBy);
             break;
         case Step::removeMarkup:
             text_ = withoutMarkup(text_);
@@ -155,7 +156,7 @@ private:
             removeRemarks(text_, step.find);
             break;
         case Step::collapseBlanks:
-            for (int pass = 0; pass < blankPasses; ++pass)
+            for (int pass = 0; pass < blankPasses && text_.find(step.find) != std::string::npos; ++pass)
                 text_ = replaceEvery(text_, step.find, step.replaceBy);
             break;
         case Step::cutAfterParenthesis:

@@ -41,6 +41,20 @@ UCollator& collator()
     return *slot->get();
 }
 
+// The last key computed: a tally looks a name up, then updates it, then
+// indexes the rewritten line under the same name, so most requests repeat.
+struct LastKey {
+    std::string text;
+    std::string key;
+    bool valid = false;
+};
+
+LastKey& lastKey()
+{
+    static LastKey last;
+    return last;
+}
+
 } // namespace
 
 std::string localeFromEnvironment()
@@ -59,9 +73,15 @@ std::string localeFromEnvironment()
     return name;
 }
 
-void useLocale(const std::string& icuLocale) { current() = openCollator(icuLocale); }
+void useLocale(const std::string& icuLocale)
+{
+    current() = openCollator(icuLocale);
+    lastKey().valid = false;
+}
 
-std::string sortKey(std::string_view cp1250Text)
+namespace {
+
+std::string computeSortKey(std::string_view cp1250Text)
 {
     const std::u16string text = codepage::toUtf16(cp1250Text);
     const auto length = static_cast<int32_t>(text.size());
@@ -75,6 +95,19 @@ std::string sortKey(std::string_view cp1250Text)
     }
     key.resize(static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // drop the terminating zero
     return key;
+}
+
+} // namespace
+
+std::string sortKey(std::string_view cp1250Text)
+{
+    LastKey& last = lastKey();
+    if (!last.valid || last.text != cp1250Text) {
+        last.key = computeSortKey(cp1250Text);
+        last.text.assign(cp1250Text);
+        last.valid = true;
+    }
+    return last.key;
 }
 
 int compare(std::string_view a, std::string_view b)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the comparison of generated reports of every
+# shape and size beside the loading floor, then the program start (median of
+# 11 starts, offscreen, 100 reports in the folder).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset bench
+cmake --build --preset bench
+
+build/bench/bench/varnok_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+for code in $(seq -w 1 50); do
+    for turn in 1 2; do printf 'x\r\n' > "$folder/C0${code}_$turn.htm"; done
+done
+for run in $(seq 1 11); do
+    QT_QPA_PLATFORM=offscreen build/bench/bench/varnok_startup_bench "$folder"
+done | sort -n | sed -n '6p' | sed 's/^/startup_median_ms /'
