@@ -105,7 +105,7 @@ std::string generateReport(ReportShape shape, std::size_t targetBytes, std::uint
     const std::size_t names = nameCount(shape);
     out.line("<HTML><HEAD><TITLE>Generált forduló</TITLE></HEAD><BODY>"_cp);
     out.line("<TABLE><TR><TD>Életerő:</TD><TD>42/50</TD></TR></TABLE>"_cp);
-    out.line("<P><B>Pénz:</B>" + std::to_string(out.random()() % 100000) + " arany</P>"_cp);
+    out.line(std::string("<P><B>Pénz:</B>"_cp) + std::to_string(out.random()() % 100000) + " arany</P>");
 
     // Most of the report is the carried items; a tenth each goes to the lost
     // and the gained items.

@@ -1,6 +1,7 @@
 // Times one program start, from main to a shown, ready window on the folder
 // given as the argument, and prints the milliseconds.
 #include "app/app_icon.hpp"
+#include "app/drop_down_list.hpp"
 #include "app/t_lista.hpp"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setWindowIcon(varnok::varnokIcon());
-    varnok::TLista Lista(varnok::ReportFolder(argv[1]));
+    varnok::TLista Lista{varnok::ReportFolder(argv[1])};
     Lista.show();
     QApplication::processEvents();
     std::printf("%.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);

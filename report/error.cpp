@@ -9,7 +9,9 @@ Error listIndexError(long long index)
 
 Error conversionError(std::string_view text)
 {
-    return Error("'" + std::string(text) + "' is not a valid integer value");
+    std::string message;
+    message.append("'").append(text).append("' is not a valid integer value");
+    return Error(std::move(message));
 }
 
 Error integerOverflowError() { return Error("Integer overflow"); }
@@ -18,12 +20,12 @@ Error rangeCheckError() { return Error("Range check error"); }
 
 Error cannotOpenFileError(std::string_view fileName)
 {
-    return Error("Cannot open file " + std::string(fileName));
+    return Error(std::string("Cannot open file ").append(fileName));
 }
 
 Error cannotCreateFileError(std::string_view fileName)
 {
-    return Error("Cannot create file " + std::string(fileName));
+    return Error(std::string("Cannot create file ").append(fileName));
 }
 
 Error streamWriteError() { return Error("Stream write error"); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace varnok::names {
 namespace {
@@ -41,18 +42,21 @@ UCollator& collator()
     return *slot->get();
 }
 
-// The last key computed: a tally looks a name up, then updates it, then
-// indexes the rewritten line under the same name, so most requests repeat.
-struct LastKey {
-    std::string text;
-    std::string key;
-    bool valid = false;
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-LastKey& lastKey()
+// Keys of the names met so far. A report's names recur in every list of a
+// run, so each is handed to the collator about once. Emptied when it grows
+// large, so memory stays bounded whatever the reports hold.
+using KeyMemo = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+constexpr std::size_t keyMemoLimit = 1 << 20;
+
+KeyMemo& keyMemo()
 {
-    static LastKey last;
-    return last;
+    static KeyMemo memo;
+    return memo;
 }
 
 } // namespace
@@ -76,38 +80,36 @@ std::string localeFromEnvironment()
 void useLocale(const std::string& icuLocale)
 {
     current() = openCollator(icuLocale);
-    lastKey().valid = false;
+    keyMemo().clear();
 }
 
-namespace {
-
-std::string computeSortKey(std::string_view cp1250Text)
+void appendSortKey(std::string& out, std::string_view cp1250Text)
 {
     const std::u16string text = codepage::toUtf16(cp1250Text);
     const auto length = static_cast<int32_t>(text.size());
-    std::string key(text.size() * 4 + 16, '\0');
-    auto* bytes = reinterpret_cast<uint8_t*>(key.data());
-    int32_t needed = ucol_getSortKey(&collator(), text.data(), length, bytes, static_cast<int32_t>(key.size()));
-    if (needed > static_cast<int32_t>(key.size())) {
-        key.resize(static_cast<std::size_t>(needed));
-        bytes = reinterpret_cast<uint8_t*>(key.data());
-        needed = ucol_getSortKey(&collator(), text.data(), length, bytes, needed);
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 4 + 16);
+    auto room = static_cast<int32_t>(out.size() - start);
+    int32_t needed = ucol_getSortKey(&collator(), text.data(), length,
+                                     reinterpret_cast<uint8_t*>(out.data() + start), room);
+    if (needed > room) {
+        out.resize(start + static_cast<std::size_t>(needed));
+        needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(out.data() + start),
+                                 needed);
     }
-    key.resize(static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // drop the terminating zero
-    return key;
+    out.resize(start + static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 
-} // namespace
-
-std::string sortKey(std::string_view cp1250Text)
+std::string_view sortKey(std::string_view cp1250Text)
 {
-    LastKey& last = lastKey();
-    if (!last.valid || last.text != cp1250Text) {
-        last.key = computeSortKey(cp1250Text);
-        last.text.assign(cp1250Text);
-        last.valid = true;
-    }
-    return last.key;
+    KeyMemo& memo = keyMemo();
+    if (const auto found = memo.find(cp1250Text); found != memo.end())
+        return found->second;
+    if (memo.size() >= keyMemoLimit)
+        memo.clear();
+    std::string key;
+    appendSortKey(key, cp1250Text);
+    return memo.emplace(std::string(cp1250Text), std::move(key)).first->second;
 }
 
 int compare(std::string_view a, std::string_view b)

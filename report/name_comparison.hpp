@@ -19,8 +19,13 @@ std::string localeFromEnvironment();
 void useLocale(const std::string& icuLocale);
 
 // A byte string whose byte order is the name comparison's order: two texts
-// compare equal exactly when their keys are equal.
-std::string sortKey(std::string_view cp1250Text);
+// compare equal exactly when their keys are equal. The view stays valid until
+// the next call.
+std::string_view sortKey(std::string_view cp1250Text);
+
+// Appends the sort key of a text to out without keeping it (for texts that
+// are seldom compared twice, such as whole lines being sorted).
+void appendSortKey(std::string& out, std::string_view cp1250Text);
 
 // Less than, equal to or greater than zero.
 int compare(std::string_view a, std::string_view b);

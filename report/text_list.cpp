@@ -1,6 +1,7 @@
 #include "report/text_list.hpp"
 
 #include "report/error.hpp"
+#include "report/list_sort.hpp"
 #include "report/name_comparison.hpp"
 
 #include <algorithm>
@@ -17,13 +18,6 @@ const std::string* TStringList::Line::nameSortKey() const
         nameKeyDone = true;
     }
     return nameKey.get();
-}
-
-const std::string& TStringList::Line::wholeSortKey() const
-{
-    if (!wholeKey)
-        wholeKey = std::make_unique<std::string>(names::sortKey(text()));
-    return *wholeKey;
 }
 
 TStringList::TStringList(const TStringList& other) { assign(other); }
@@ -60,15 +54,17 @@ int TStringList::append(std::string text)
 {
     const int index = count();
     lines_.push_back(makeLine(std::move(text)));
-    indexAppended(index);
+    if (indexValid_)
+        indexLine(index);
     return index;
 }
 
 int TStringList::appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length)
 {
     const int index = count();
-    lines_.push_back(Line{std::move(storage), offset, length, nullptr, false, nullptr});
-    indexAppended(index);
+    lines_.push_back(Line{std::move(storage), offset, length, nullptr, false});
+    if (indexValid_)
+        indexLine(index);
     return index;
 }
 
@@ -83,7 +79,7 @@ void TStringList::insertShared(int index, std::shared_ptr<const std::string> sto
                                std::size_t length)
 {
     checkIndex(index, count() + 1);
-    lines_.insert(static_cast<std::size_t>(index), Line{std::move(storage), offset, length, nullptr, false, nullptr});
+    lines_.insert(static_cast<std::size_t>(index), Line{std::move(storage), offset, length, nullptr, false});
     invalidateIndex();
 }
 
@@ -97,16 +93,11 @@ void TStringList::insertPieceOf(int index, int source, std::size_t offset, std::
 void TStringList::replace(int index, std::string text)
 {
     checkIndex(index, count());
-    Line& line = lines_[static_cast<std::size_t>(index)];
     if (indexValid_)
-        unindex(index, line);
-    line = makeLine(std::move(text));
-    if (indexValid_) {
-        if (const std::string* key = line.nameSortKey()) {
-            auto& indexes = nameIndex_[*key];
-            indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), index), index);
-        }
-    }
+        unindexLine(index);
+    lines_[static_cast<std::size_t>(index)] = makeLine(std::move(text));
+    if (indexValid_)
+        indexLine(index);
 }
 
 void TStringList::remove(int index)
@@ -165,9 +156,7 @@ int TStringList::findName(std::string_view name) const
     if (!indexValid_)
         buildIndex();
     const auto found = nameIndex_.find(names::sortKey(name));
-    if (found == nameIndex_.end() || found->second.empty())
-        return -1;
-    return found->second.front();
+    return found == nameIndex_.end() ? -1 : found->second.first;
 }
 
 void TStringList::buildIndex() const
@@ -175,26 +164,44 @@ void TStringList::buildIndex() const
     nameIndex_.clear();
     indexValid_ = true;
     for (int i = 0; i < count(); ++i)
-        indexAppended(i);
+        indexLine(i);
 }
 
-void TStringList::indexAppended(int index) const
+void TStringList::indexLine(int index) const
 {
-    if (!indexValid_)
-        return;
-    if (const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey())
-        nameIndex_[*key].push_back(index);
-}
-
-void TStringList::unindex(int index, const Line& line) const
-{
-    const std::string* key = line.nameSortKey();
+    const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey();
     if (key == nullptr)
         return;
-    auto& indexes = nameIndex_[*key];
-    const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
-    if (at != indexes.end() && *at == index)
-        indexes.erase(at);
+    const auto [slot, added] = nameIndex_.try_emplace(*key, NameSlot{index, 1});
+    if (!added) {
+        slot->second.first = std::min(slot->second.first, index);
+        ++slot->second.count;
+    }
+}
+
+// Forgets line index under its name; when it was the first line of that
+// name, the next one takes its place.
+void TStringList::unindexLine(int index) const
+{
+    const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey();
+    if (key == nullptr)
+        return;
+    const auto slot = nameIndex_.find(*key);
+    if (slot == nameIndex_.end())
+        return;
+    if (--slot->second.count == 0) {
+        nameIndex_.erase(slot);
+        return;
+    }
+    if (slot->second.first != index)
+        return;
+    for (int next = index + 1; next < count(); ++next) {
+        const std::string* nextKey = lines_[static_cast<std::size_t>(next)].nameSortKey();
+        if (nextKey != nullptr && *nextKey == *key) {
+            slot->second.first = next;
+            return;
+        }
+    }
 }
 
 void TStringList::invalidateIndex() const
@@ -211,48 +218,14 @@ void TStringList::sort()
     if (lines.size() < 2)
         return;
     invalidateIndex();
-    quickSort(lines, 0, lines.size() - 1);
-}
-
-// Partitions around the middle line exactly as the program always has: the
-// final place of lines that compare equal depends on these very steps. The
-// sub-ranges are independent, so taking the smaller one first (to bound the
-// recursion depth) gives the same result as taking the left one first.
-void TStringList::quickSort(std::vector<Line>& lines, std::size_t lo, std::size_t hi)
-{
-    const auto less = [&](std::size_t a, std::size_t b) { return lines[a].wholeSortKey() < lines[b].wholeSortKey(); };
-    while (lo < hi) {
-        auto i = static_cast<std::ptrdiff_t>(lo);
-        auto j = static_cast<std::ptrdiff_t>(hi);
-        auto p = static_cast<std::ptrdiff_t>((lo + hi) / 2);
-        do {
-            while (less(static_cast<std::size_t>(i), static_cast<std::size_t>(p)))
-                ++i;
-            while (less(static_cast<std::size_t>(p), static_cast<std::size_t>(j)))
-                --j;
-            if (i <= j) {
-                if (i != j)
-                    std::swap(lines[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(j)]);
-                if (p == i)
-                    p = j;
-                else if (p == j)
-                    p = i;
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        const auto left = std::pair{static_cast<std::ptrdiff_t>(lo), j};
-        const auto right = std::pair{i, static_cast<std::ptrdiff_t>(hi)};
-        const bool leftSmaller = left.second - left.first < right.second - right.first;
-        const auto& small = leftSmaller ? left : right;
-        const auto& large = leftSmaller ? right : left;
-        if (small.first < small.second)
-            quickSort(lines, static_cast<std::size_t>(small.first), static_cast<std::size_t>(small.second));
-        if (large.first >= large.second)
-            return;
-        lo = static_cast<std::size_t>(large.first);
-        hi = static_cast<std::size_t>(large.second);
-    }
+    LineSorter sorter(lines.size());
+    for (const Line& line : lines)
+        sorter.add(line.text());
+    std::vector<Line> sorted;
+    sorted.reserve(lines.size());
+    for (const std::uint32_t position : sorter.sortedOrder())
+        sorted.push_back(std::move(lines[position]));
+    lines = std::move(sorted);
 }
 
 } // namespace varnok

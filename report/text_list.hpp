@@ -68,33 +68,41 @@ private:
         std::shared_ptr<const std::string> storage;
         std::size_t offset = 0;
         std::size_t length = 0;
-        // Sort keys, computed on first use: of the name (when the line has
-        // one) and of the whole line.
+        // The sort key of the line's name, computed on first use; none when
+        // the line holds no "=".
         mutable std::unique_ptr<std::string> nameKey;
         mutable bool nameKeyDone = false;
-        mutable std::unique_ptr<std::string> wholeKey;
 
         std::string_view text() const
         {
             return storage ? std::string_view(*storage).substr(offset, length) : std::string_view{};
         }
         const std::string* nameSortKey() const;
-        const std::string& wholeSortKey() const;
-        Line copy() const { return Line{storage, offset, length, nullptr, false, nullptr}; }
+        Line copy() const { return Line{storage, offset, length, nullptr, false}; }
+    };
+
+    // Where the lines of one name stand: the first of them and how many.
+    struct NameSlot {
+        int first;
+        int count;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
     static Line makeLine(std::string text);
     void checkIndex(int index, int limit) const;
     int findName(std::string_view name) const;
     void buildIndex() const;
-    void indexAppended(int index) const;
-    void unindex(int index, const Line& line) const;
+    void indexLine(int index) const;
+    void unindexLine(int index) const;
     void invalidateIndex() const;
-    void quickSort(std::vector<Line>& lines, std::size_t lo, std::size_t hi);
 
     GapVector<Line> lines_;
-    // Name sort key -> indexes of the lines with that name, ascending.
-    mutable std::unordered_map<std::string, std::vector<int>> nameIndex_;
+    // Name sort key -> where the lines of that name stand; built on the first
+    // lookup, kept up to date by append and replace, dropped by other changes.
+    mutable std::unordered_map<std::string, NameSlot, KeyHash, std::equal_to<>> nameIndex_;
     mutable bool indexValid_ = false;
 };
 

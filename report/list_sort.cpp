@@ -1,0 +1,82 @@
+#include "report/list_sort.hpp"
+
+#include "report/name_comparison.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace varnok {
+
+LineSorter::LineSorter(std::size_t count) { items_.reserve(count); }
+
+void LineSorter::add(std::string_view text)
+{
+    const std::size_t start = keys_.size();
+    names::appendSortKey(keys_, text);
+    const std::size_t length = keys_.size() - start;
+    // Sort key bytes are never 0, so padding a short prefix with zeros keeps
+    // the byte order of the keys.
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(keys_[start + i]) : 0U);
+    items_.push_back(Item{prefix, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length),
+                          static_cast<std::uint32_t>(items_.size())});
+}
+
+bool LineSorter::less(const Item& a, const Item& b) const
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (a.length <= 8 || b.length <= 8)
+        return a.length < b.length;
+    const std::uint32_t common = std::min(a.length, b.length) - 8;
+    const int order = std::memcmp(keys_.data() + a.offset + 8, keys_.data() + b.offset + 8, common);
+    return order != 0 ? order < 0 : a.length < b.length;
+}
+
+std::vector<std::uint32_t> LineSorter::sortedOrder()
+{
+    if (items_.size() >= 2)
+        sort(0, static_cast<std::ptrdiff_t>(items_.size()) - 1);
+    std::vector<std::uint32_t> order;
+    order.reserve(items_.size());
+    for (const Item& item : items_)
+        order.push_back(item.position);
+    return order;
+}
+
+// The sub-ranges left by a partition are independent, so taking the smaller
+// one first (to bound the recursion depth) gives the same result as taking
+// the left one first.
+void LineSorter::sort(std::ptrdiff_t lo, std::ptrdiff_t hi)
+{
+    while (lo < hi) {
+        std::ptrdiff_t i = lo;
+        std::ptrdiff_t j = hi;
+        std::ptrdiff_t p = lo + (hi - lo) / 2;
+        do {
+            while (less(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(p)]))
+                ++i;
+            while (less(items_[static_cast<std::size_t>(p)], items_[static_cast<std::size_t>(j)]))
+                --j;
+            if (i <= j) {
+                std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+                if (p == i)
+                    p = j;
+                else if (p == j)
+                    p = i;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            sort(lo, j);
+            lo = i;
+        } else {
+            sort(i, hi);
+            hi = j;
+        }
+    }
+}
+
+} // namespace varnok

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnok {
+
+// Orders texts by the name comparison with the program's quicksort, which
+// partitions around the middle element: where texts that compare equal end
+// up follows from its very steps. Sort keys are kept in one buffer with an
+// 8-byte prefix beside each, so most comparisons touch no other memory.
+class LineSorter {
+public:
+    explicit LineSorter(std::size_t count);
+
+    // Adds the next text; its position is the number added before it.
+    void add(std::string_view text);
+
+    // The positions of the added texts in sorted order.
+    std::vector<std::uint32_t> sortedOrder();
+
+private:
+    struct Item {
+        std::uint64_t prefix;
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint32_t position;
+    };
+    bool less(const Item& a, const Item& b) const;
+    void sort(std::ptrdiff_t lo, std::ptrdiff_t hi);
+
+    std::string keys_;
+    std::vector<Item> items_;
+};
+
+} // namespace varnok
