@@ -4,6 +4,8 @@
 #include "report/text_ops.hpp"
 
 #include <memory>
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -99,36 +101,74 @@ void removeRemarks(std::string& text, std::string_view opening)
     }
 }
 
+// True when no step between the two cuts, nor the "<BR>" cut, would find
+// anything in text; then none of them changes it, nor any piece of it.
+bool nothingToCleanBeforeTheCut(std::string_view text)
+{
+    for (const CleaningStep& step : cleaningSteps) {
+        if (step.step == Step::cutAfterParenthesis)
+            return true;
+        if (text.find(step.find) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 class LineCleaner {
 public:
     LineCleaner(TStringList& lines, int index) : lines_(lines), index_(index) {}
 
-    std::string run()
+    // Cleans the line. When rawIsInert, the steps before the ") " cut are
+    // known to change nothing: they are passed over, and the cut is made on
+    // the line itself, sharing its bytes.
+    std::string run(bool rawIsInert)
     {
         const std::string_view raw = lines_.at(index_);
         const std::string_view line = trimmed(raw);
         lineOffset_ = static_cast<std::size_t>(line.data() - raw.data());
-        for (const CleaningStep& step : cleaningSteps) {
-            if (step.step == Step::cutAtBreak)
-                cutAtBreak(line, step.find);
-            else
-                apply(step);
+        const auto cut = std::ranges::find(cleaningSteps, Step::cutAfterParenthesis, &CleaningStep::step);
+        if (rawIsInert) {
+            cutLineAfterParenthesis(line, cut->find);
+        } else {
+            text_.assign(line);
+            for (const CleaningStep& step : std::span(std::begin(cleaningSteps), cut))
+                apply(step, line);
+            cutAfterParenthesis(cut->find);
         }
+        for (const CleaningStep& step : std::span(cut + 1, std::end(cleaningSteps)))
+            apply(step, line);
         return std::string(trimmed(text_));
     }
+
+    // The ") " remainder this run inserted, when nothing before that cut
+    // would change it.
+    std::optional<std::string_view> inertRemainder() const { return inertRemainder_; }
 
 private:
     // Works on the raw line itself: the remainder shares the line's bytes.
     void cutAtBreak(std::string_view line, std::string_view tag)
     {
         const auto at = line.find(tag);
+        if (at == std::string_view::npos)
+            return;
+        const std::size_t rest = at + tag.size();
+        lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
+        text_.assign(line.substr(0, at));
+    }
+
+    // The cut of a line known to need no cleaning before it: made on the
+    // line itself, so nothing after the cut is copied.
+    void cutLineAfterParenthesis(std::string_view line, std::string_view mark)
+    {
+        const auto at = line.find(mark);
         if (at == std::string_view::npos) {
             text_.assign(line);
             return;
         }
-        const std::size_t rest = at + tag.size();
+        const std::size_t rest = at + mark.size();
         lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
-        text_.assign(line.substr(0, at));
+        inertRemainder_ = lines_.at(index_ + 1);
+        text_.assign(line.substr(0, at + 1));
     }
 
     void cutAfterParenthesis(std::string_view mark)
@@ -139,10 +179,13 @@ private:
         const std::size_t rest = at + mark.size();
         auto shared = std::make_shared<const std::string>(std::move(text_));
         lines_.insertShared(index_ + 1, shared, rest, shared->size() - rest);
+        const std::string_view remainder = std::string_view(*shared).substr(rest);
+        if (nothingToCleanBeforeTheCut(remainder))
+            inertRemainder_ = remainder;
         text_.assign(*shared, 0, at + 1);
     }
 
-    void apply(const CleaningStep& step)
+    void apply(const CleaningStep& step, std::string_view line)
     {
         switch (step.step) {
         case Step::replace:
@@ -159,11 +202,12 @@ private:
             for (int pass = 0; pass < blankPasses && text_.find(step.find) != std::string::npos; ++pass)
                 text_ = replaceEvery(text_, step.find, step.replaceBy);
             break;
+        case Step::cutAtBreak:
+            cutAtBreak(line, step.find);
+            break;
         case Step::cutAfterParenthesis:
             cutAfterParenthesis(step.find);
             break;
-        case Step::cutAtBreak:
-            break; // done on the raw line before the other steps
         }
     }
 
@@ -171,10 +215,24 @@ private:
     int index_;
     std::size_t lineOffset_ = 0;
     std::string text_;
+    std::optional<std::string_view> inertRemainder_;
 };
 
 } // namespace
 
-std::string cleanReportLine(TStringList& lines, int index) { return LineCleaner(lines, index).run(); }
+std::string ReportLineCleaner::clean(TStringList& lines, int index)
+{
+    const std::string_view line = lines.at(index);
+    const bool inert = inert_ && inert_->index == index && inert_->text.data() == line.data() &&
+                       inert_->text.size() == line.size();
+    LineCleaner cleaner(lines, index);
+    std::string cleaned = cleaner.run(inert);
+    inert_.reset();
+    if (const auto remainder = cleaner.inertRemainder())
+        inert_ = InertLine{index + 1, *remainder};
+    return cleaned;
+}
+
+std::string cleanReportLine(TStringList& lines, int index) { return ReportLineCleaner().clean(lines, index); }
 
 } // namespace varnok

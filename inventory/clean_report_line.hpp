@@ -2,7 +2,9 @@
 
 #include "report/text_list.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnok {
 
@@ -14,5 +16,21 @@ namespace varnok {
 // stand in their order), to be cleaned in its own turn. The line itself keeps
 // its raw text. Throws the list-index error for a bad index.
 std::string cleanReportLine(TStringList& lines, int index);
+
+// Cleans the lines of one pass over a report, as cleanReportLine does. It
+// remembers the ") " remainder it inserted last when none of the steps
+// before that cut would change it, and then passes over those steps for it:
+// a line of many entries each closed by ") " is cleaned in linear time.
+class ReportLineCleaner {
+public:
+    std::string clean(TStringList& lines, int index);
+
+private:
+    struct InertLine {
+        int index;
+        std::string_view text;
+    };
+    std::optional<InertLine> inert_;
+};
 
 } // namespace varnok

@@ -47,9 +47,10 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
 {
     const int progressBase = progress.position();
     Sections in;
+    ReportLineCleaner cleaner;
     int processed = 0;
     do {
-        const std::string text = cleanReportLine(report, processed);
+        const std::string text = cleaner.clean(report, processed);
         if (!text.empty() && closesSections(text))
             in = Sections{};
         if (contains(text, reportText::money))

@@ -52,6 +52,7 @@ std::string_view TStringList::at(int index) const
 
 int TStringList::append(std::string text)
 {
+    ++generation_;
     const int index = count();
     lines_.push_back(makeLine(std::move(text)));
     if (indexValid_)
@@ -61,6 +62,7 @@ int TStringList::append(std::string text)
 
 int TStringList::appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length)
 {
+    ++generation_;
     const int index = count();
     lines_.push_back(Line{std::move(storage), offset, length, nullptr, false});
     if (indexValid_)
@@ -93,11 +95,24 @@ void TStringList::insertPieceOf(int index, int source, std::size_t offset, std::
 void TStringList::replace(int index, std::string text)
 {
     checkIndex(index, count());
-    if (indexValid_)
-        unindexLine(index);
-    lines_[static_cast<std::size_t>(index)] = makeLine(std::move(text));
-    if (indexValid_)
-        indexLine(index);
+    Line fresh = makeLine(std::move(text));
+    Line& line = lines_[static_cast<std::size_t>(index)];
+    if (!indexValid_) {
+        ++generation_;
+    } else {
+        // A tally rewrites an entry under the same name: the index stays as it is.
+        const std::string* oldKey = line.nameSortKey();
+        const std::string* newKey = fresh.nameSortKey();
+        const bool sameName = oldKey == nullptr ? newKey == nullptr : newKey != nullptr && *oldKey == *newKey;
+        if (!sameName) {
+            unindexLine(index);
+            line = std::move(fresh);
+            indexLine(index);
+            ++generation_;
+            return;
+        }
+    }
+    line = std::move(fresh);
 }
 
 void TStringList::remove(int index)
@@ -153,10 +168,14 @@ int TStringList::findName(std::string_view name) const
     // A line's name ends before its first "=", so a name holding one is never found.
     if (name.find('=') != std::string_view::npos)
         return -1;
+    if (lastLookup_.generation == generation_ && lastLookup_.name == name)
+        return lastLookup_.index;
     if (!indexValid_)
         buildIndex();
     const auto found = nameIndex_.find(names::sortKey(name));
-    return found == nameIndex_.end() ? -1 : found->second.first;
+    const int index = found == nameIndex_.end() ? -1 : found->second.first;
+    lastLookup_ = {std::string(name), index, generation_};
+    return index;
 }
 
 void TStringList::buildIndex() const
@@ -206,6 +225,7 @@ void TStringList::unindexLine(int index) const
 
 void TStringList::invalidateIndex() const
 {
+    ++generation_;
     if (!indexValid_)
         return;
     nameIndex_.clear();

@@ -104,6 +104,17 @@ private:
     // lookup, kept up to date by append and replace, dropped by other changes.
     mutable std::unordered_map<std::string, NameSlot, KeyHash, std::equal_to<>> nameIndex_;
     mutable bool indexValid_ = false;
+
+    // The last name looked up and where it was found, reused while the list
+    // is unchanged: a tally reads a value and then stores the new one.
+    struct LastLookup {
+        std::string name;
+        int index = -1;
+        std::uint64_t generation = ~std::uint64_t{0};
+    };
+    mutable LastLookup lastLookup_;
+    // Counts the changes that may move a name's first line.
+    mutable std::uint64_t generation_ = 0;
 };
 
 } // namespace varnok

@@ -1,0 +1,112 @@
+// Whatever bytes a report holds, a comparison ends in its listing or in one
+// of the program's own error messages, quickly, and writes only its result
+// file.
+#include "compare/comparison_run.hpp"
+#include "report/cp1250.hpp"
+#include "support/fake_window.hpp"
+#include "support/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+
+bool isProgramError(const std::string& message)
+{
+    const auto endsWith = [&](std::string_view tail) {
+        return message.size() >= tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return message.starts_with("List index out of bounds (") || endsWith("' is not a valid integer value") ||
+           message == "Integer overflow" || message == "Range check error";
+}
+
+std::string repeat(std::string_view piece, int times)
+{
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+std::string allBytes128To255()
+{
+    std::string out(std::string("NÁLAD LÉVŐ TÁRGYAK"_cp) + "\r\n");
+    for (int byte = 128; byte < 256; ++byte)
+        out += "1 x" + std::string(1, static_cast<char>(byte)) + "\r\n";
+    return out;
+}
+
+struct HostileCase {
+    const char* description;
+    std::function<std::string()> report;
+    friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.description; }
+};
+
+class HostileReport : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinTwoSeconds)
+{
+    test::TempDir dir;
+    const std::string previous = std::string("NÁLAD LÉVŐ TÁRGYAK\r\n1 kard\r\nPénz:5 arany\r\n"_cp);
+    const std::string hostile = GetParam().report();
+    dir.write("ABCD_1.htm", previous);
+    dir.write("ABCD_2.htm", hostile);
+
+    test::FakeWindow window;
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    try {
+        window.run(ReportFolder(dir.path()), "ABCD", "2");
+    } catch (const Error& caught) {
+        error = caught.message();
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_TRUE(window.messages.empty());
+    if (error.empty()) {
+        EXPECT_EQ(window.progress.position(), 100);
+        EXPECT_TRUE(dir.exists("ABCD_1-2.txt"));
+    } else {
+        EXPECT_TRUE(isProgramError(error)) << error;
+        EXPECT_FALSE(dir.exists("ABCD_1-2.txt"));
+    }
+    EXPECT_EQ(dir.read("ABCD_1.htm"), previous);
+    EXPECT_EQ(dir.read("ABCD_2.htm"), hostile);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), error.empty() ? 3 : 2);
+}
+
+const std::string carried = std::string("NÁLAD LÉVŐ TÁRGYAK"_cp) + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, HostileReport,
+    testing::Values(
+        HostileCase{"NUL bytes", [] { return carried + std::string("1 a\0b\r\n2 c", 11); }},
+        HostileCase{"bare CR and LF mixes", [] { return carried + "1 a\r2 b\n\r3 c\n\n\r\r4 d\r\n"; }},
+        HostileCase{"only line ends", [] { return repeat("\r\n\n\r", 1000); }},
+        HostileCase{"unclosed and nested tags", [] { return carried + "1 <b<i>kard\r\n2 <<<>>pajzs<\r\n3 x<y"; }},
+        HostileCase{"> before <", [] { return carried + "1 a > b <i>c</i>\r\n>>><<<\r\n"; }},
+        HostileCase{"100,000 <BR> on one line", [] { return carried + repeat("1 kard<BR>", 100000); }},
+        HostileCase{"10,000 entries closed by ) on one line",
+                    [] { return carried + repeat("1 kard (jó) "_cp, 10000); }},
+        HostileCase{"10 MB without a line end", [] { return carried + repeat("1 kard ", 10 * 1024 * 1024 / 7); }},
+        HostileCase{"count at the 32-bit limit", [] { return carried + "2147483647 kard\r\n"; }},
+        HostileCase{"sum beyond the 32-bit limit", [] { return carried + "2147483647 kard\r\n1 kard\r\n"; }},
+        HostileCase{"count beyond the 32-bit limit", [] { return carried + "2147483648 kard\r\n"; }},
+        HostileCase{"difference beyond the 32-bit limit",
+                    [] { return carried + "2147483647 kard\r\n" + std::string("A FORDULÓ ELEJÉN MÉG MEGVOLT..."_cp) +
+                                "\r\n2147483647 kard\r\n"; }},
+        HostileCase{"thousands of money lines", [] { return repeat("Pénz:1000 arany\r\n"_cp, 5000); }},
+        HostileCase{"money beyond the 32-bit limit", [] { return repeat("Pénz:2000000000 arany\r\n"_cp, 3); }},
+        HostileCase{"bytes 128 to 255", allBytes128To255},
+        HostileCase{"empty report", [] { return std::string(); }},
+        HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }}));
+
+} // namespace
+} // namespace varnok
