@@ -59,6 +59,8 @@ constexpr CleaningStep cleaningSteps[] = {
     {Step::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
 };
 
+static_assert(cleaningSteps[0].step == Step::cutAtBreak, "the cut at \"<BR>\" starts the working text");
+
 constexpr int blankPasses = 10;
 constexpr std::size_t remarkReach = 255;
 
@@ -130,7 +132,6 @@ public:
         if (rawIsInert) {
             cutLineAfterParenthesis(line, cut->find);
         } else {
-            text_.assign(line);
             for (const CleaningStep& step : std::span(std::begin(cleaningSteps), cut))
                 apply(step, line);
             cutAfterParenthesis(cut->find);
@@ -145,12 +146,16 @@ public:
     std::optional<std::string_view> inertRemainder() const { return inertRemainder_; }
 
 private:
-    // Works on the raw line itself: the remainder shares the line's bytes.
+    // The first step: works on the raw line itself, so the remainder shares
+    // the line's bytes and only what stands before the cut is copied into
+    // the working text.
     void cutAtBreak(std::string_view line, std::string_view tag)
     {
         const auto at = line.find(tag);
-        if (at == std::string_view::npos)
+        if (at == std::string_view::npos) {
+            text_.assign(line);
             return;
+        }
         const std::size_t rest = at + tag.size();
         lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
         text_.assign(line.substr(0, at));

@@ -48,12 +48,18 @@ const std::array<char16_t, 256>& byteTable()
 
 } // namespace
 
-std::u16string toUtf16(std::string_view cp1250Text)
+void toUtf16(std::string_view cp1250Text, std::u16string& out)
 {
     const auto& table = byteTable();
-    std::u16string out(cp1250Text.size(), u'\0');
+    out.resize(cp1250Text.size());
     for (std::size_t i = 0; i < cp1250Text.size(); ++i)
         out[i] = table[static_cast<unsigned char>(cp1250Text[i])];
+}
+
+std::u16string toUtf16(std::string_view cp1250Text)
+{
+    std::u16string out;
+    toUtf16(cp1250Text, out);
     return out;
 }
 

@@ -9,6 +9,8 @@
 namespace varnok::codepage {
 
 std::u16string toUtf16(std::string_view cp1250Text);
+// The same into out, reusing its memory.
+void toUtf16(std::string_view cp1250Text, std::u16string& out);
 std::string fromUtf16(std::u16string_view utf16Text);
 
 std::string toUtf8(std::string_view cp1250Text);

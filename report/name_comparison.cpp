@@ -85,19 +85,21 @@ void useLocale(const std::string& icuLocale)
 
 void appendSortKey(std::string& out, std::string_view cp1250Text)
 {
-    const std::u16string text = codepage::toUtf16(cp1250Text);
+    // Scratch buffers kept between calls, so that a long text costs no
+    // zero-filling of fresh memory on every call.
+    static std::u16string text;
+    static std::string key;
+    codepage::toUtf16(cp1250Text, text);
     const auto length = static_cast<int32_t>(text.size());
-    const std::size_t start = out.size();
-    out.resize(start + text.size() * 4 + 16);
-    auto room = static_cast<int32_t>(out.size() - start);
-    int32_t needed = ucol_getSortKey(&collator(), text.data(), length,
-                                     reinterpret_cast<uint8_t*>(out.data() + start), room);
+    if (key.size() < text.size() * 4 + 16)
+        key.resize(text.size() * 4 + 16);
+    auto room = static_cast<int32_t>(key.size());
+    int32_t needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), room);
     if (needed > room) {
-        out.resize(start + static_cast<std::size_t>(needed));
-        needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(out.data() + start),
-                                 needed);
+        key.resize(static_cast<std::size_t>(needed));
+        needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
     }
-    out.resize(start + static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
+    out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 
 std::string_view sortKey(std::string_view cp1250Text)

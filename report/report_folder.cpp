@@ -17,6 +17,12 @@ std::string listingKey(std::string_view name)
     return key;
 }
 
+// A path from a UTF-8 name, whatever the platform's own encoding of names.
+std::filesystem::path utf8Path(std::string_view utf8Name)
+{
+    return std::filesystem::path(std::u8string(utf8Name.begin(), utf8Name.end()));
+}
+
 bool hasTurnReportForm(std::string_view name)
 {
     if (name.size() < 10 || name.size() > 12 || name[4] != '_')
@@ -34,7 +40,8 @@ std::vector<ReportFolder::Entry> ReportFolder::listing() const
     std::error_code error;
     std::filesystem::directory_iterator it(directory_, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        std::string diskName = it->path().filename().string();
+        const std::u8string utf8Name = it->path().filename().u8string();
+        std::string diskName(utf8Name.begin(), utf8Name.end());
         std::string name = codepage::fromUtf8(diskName);
         entries.push_back(Entry{std::move(diskName), std::move(name)});
     }
@@ -69,13 +76,13 @@ std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_v
         return isRegular(exact);
     for (const Entry& entry : listing())
         if (codepage::equalIgnoringCase(cp1250Name, entry.diskName))
-            return isRegular(directory_ / entry.diskName);
+            return isRegular(directory_ / utf8Path(entry.diskName));
     return std::nullopt;
 }
 
 std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
 {
-    return directory_ / codepage::toUtf8(cp1250Name);
+    return directory_ / utf8Path(codepage::toUtf8(cp1250Name));
 }
 
 } // namespace varnok

@@ -33,7 +33,7 @@ public:
 
 private:
     struct Entry {
-        std::string diskName; // UTF-8, as on disk
+        std::string diskName; // UTF-8
         std::string name;     // code page 1250
     };
     std::vector<Entry> listing() const;

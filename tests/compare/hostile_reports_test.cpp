@@ -1,9 +1,10 @@
 // Whatever bytes a report holds, a comparison ends in its listing or in one
 // of the program's own error messages, quickly, and writes only its result
-// file.
+// file. Sanitizer builds set VARNOK_TIME_SCALE, as they run several times slower.
 #include "compare/comparison_run.hpp"
 #include "report/cp1250.hpp"
 #include "support/fake_window.hpp"
+#include "support/program_errors.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@ namespace varnok {
 namespace {
 
 using namespace varnok::literals;
-
-bool isProgramError(const std::string& message)
-{
-    const auto endsWith = [&](std::string_view tail) {
-        return message.size() >= tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    return message.starts_with("List index out of bounds (") || endsWith("' is not a valid integer value") ||
-           message == "Integer overflow" || message == "Range check error";
-}
 
 std::string repeat(std::string_view piece, int times)
 {
@@ -68,13 +60,13 @@ TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinTwoSeconds)
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 2.0 * VARNOK_TIME_SCALE);
     EXPECT_TRUE(window.messages.empty());
     if (error.empty()) {
         EXPECT_EQ(window.progress.position(), 100);
         EXPECT_TRUE(dir.exists("ABCD_1-2.txt"));
     } else {
-        EXPECT_TRUE(isProgramError(error)) << error;
+        EXPECT_TRUE(test::isReportTextError(error)) << error;
         EXPECT_FALSE(dir.exists("ABCD_1-2.txt"));
     }
     EXPECT_EQ(dir.read("ABCD_1.htm"), previous);

@@ -1,0 +1,88 @@
+// Two reports written to a scratch directory and compared as the window does.
+// The run ends in its listing, saved byte for byte, or in one of the
+// program's own report text errors with no result file; nothing else is
+// written and the reports stay as they were.
+#include "compare/comparison_run.hpp"
+#include "report/error.hpp"
+#include "support/program_errors.hpp"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace varnok;
+
+struct Window : ListingView, MessageSink, ProgressIndicator {
+    std::string shown;
+    int bar = 0;
+    void showLines(const TStringList& lines) override
+    {
+        shown.clear();
+        for (int i = 0; i < lines.count(); ++i)
+            shown.append(lines.at(i)).append("\r\n");
+    }
+    void showMessage(std::string_view /*text*/) override { __builtin_trap(); } // both reports exist
+    int position() const override { return bar; }
+    void setPosition(int position) override { bar = position; }
+};
+
+const std::filesystem::path& scratch()
+{
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varnok-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+void write(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string read(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::string previous = input.ConsumeRandomLengthString();
+    const std::string current = input.ConsumeRemainingBytesAsString();
+    const auto& dir = scratch();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    write(dir / "FUZZ_1.htm", previous);
+    write(dir / "FUZZ_2.htm", current);
+
+    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
+    Window window;
+    bool listed = true;
+    try {
+        runComparison(ReportFolder(dir), "FUZZ", "2",
+                      {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, window,
+                      window, window);
+    } catch (const Error& error) {
+        if (!test::isReportTextError(error.message()))
+            __builtin_trap();
+        listed = false;
+    }
+    const std::size_t entries = static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+    if (read(dir / "FUZZ_1.htm") != previous || read(dir / "FUZZ_2.htm") != current)
+        __builtin_trap();
+    if (listed ? (entries != 3 || window.bar != 100 || read(dir / "FUZZ_1-2.txt") != window.shown) : entries != 2)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs every test: each fuzz target for a bounded time on its corpus, the
+# test suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# test suite of the default build (which scripts/setup.sh has built).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fuzz_seconds=${FUZZ_SECONDS:-60}
+
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz
+for target in clean_line extraction comparison; do
+    work=build/fuzz/corpus-$target
+    mkdir -p "$work"
+    log=build/fuzz/fuzz_$target.log
+    echo "Fuzzing $target for $fuzz_seconds s"
+    if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=1 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$work" "fuzz/corpus/$target" > "$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "fuzz_$target found a fault; the input is in the file named above"
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+done
+
+cmake --preset asan > /dev/null
+cmake --build --preset asan
+ctest --preset asan
+
+ctest --preset default
