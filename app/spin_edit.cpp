@@ -13,10 +13,7 @@
 namespace varnok {
 namespace {
 
-bool mayBeTyped(QChar c)
-{
-    return c.isDigit() || c == u'+' || c == u'-' || QLocale().decimalPoint().contains(c);
-}
+bool mayBeTyped(QChar c) { return c.isDigit() || c == u'+' || c == u'-' || QLocale().decimalPoint().contains(c); }
 
 } // namespace
 

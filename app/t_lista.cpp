@@ -173,17 +173,14 @@ void TLista::KarszamChange()
     fordszam->setValue(highestTurn(*lastTurns, code));
 }
 
-void TLista::fordszamChange()
-{
-    elozo->setText(QString::number(checkedSubtract(fordszam->value(), 1)));
-}
+void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(fordszam->value(), 1))); }
 
 void TLista::Button1Click()
 {
     ProgressBarAdapter progress(*Progress);
     MemoAdapter memo(*eredm);
     PlainMessageAdapter messages(this);
-    const ComparisonLists lists{*prevReport, *curReport, *prevStart, *prevEnd,    *curStart,
+    const ComparisonLists lists{*prevReport, *curReport, *prevStart,   *prevEnd,    *curStart,
                                 *curEnd,     *heldLines, *changeLines, *resultLines};
     const std::string code = Karszam->currentData().toByteArray().toStdString();
     runComparison(folder_, code, fromQString(fordszam->text()), lists, progress, memo, messages);

@@ -88,8 +88,8 @@ void loadingFloor(benchmark::State& state)
 
 void shapesAndSizes(benchmark::internal::Benchmark* benchmark)
 {
-    for (const auto shape : {ReportShape::ordinary, ReportShape::oneLine, ReportShape::manyNames,
-                             ReportShape::manyRepeats})
+    for (const auto shape :
+         {ReportShape::ordinary, ReportShape::oneLine, ReportShape::manyNames, ReportShape::manyRepeats})
         for (const long sizeKb : {100L, 1000L, 10000L})
             benchmark->Args({static_cast<long>(shape), sizeKb});
     benchmark->Unit(benchmark::kMillisecond);

@@ -12,11 +12,15 @@ namespace {
 
 using namespace varnok::literals;
 
-constexpr std::array<std::string_view, 12> syllables = {
-    "kard"_cp, "pajzs", "nyíl"_cp, "gyűrű"_cp, "bőr"_cp, "vért"_cp, "fény", "ősz"_cp, "kő"_cp, "sárga"_cp, "zöld"_cp, "ital"};
-constexpr std::array<std::string_view, 6> categories = {
-    "Páncélok és pajzsok"_cp,        "Fegyverek és lövedékek"_cp,      "Ékszerek és egyéb csecsebecsék"_cp,
-    "Eszközök, használati tárgyak, készletek"_cp, "Löttyök és porok, tartóstul"_cp, "Egyéb bigyók és gyanús csúnyaságok"_cp};
+constexpr std::array<std::string_view, 12> syllables = {"kard"_cp, "pajzs",    "nyíl"_cp, "gyűrű"_cp,
+                                                        "bőr"_cp,  "vért"_cp,  "fény",    "ősz"_cp,
+                                                        "kő"_cp,   "sárga"_cp, "zöld"_cp, "ital"};
+constexpr std::array<std::string_view, 6> categories = {"Páncélok és pajzsok"_cp,
+                                                        "Fegyverek és lövedékek"_cp,
+                                                        "Ékszerek és egyéb csecsebecsék"_cp,
+                                                        "Eszközök, használati tárgyak, készletek"_cp,
+                                                        "Löttyök és porok, tartóstul"_cp,
+                                                        "Egyéb bigyók és gyanús csúnyaságok"_cp};
 
 std::string itemName(std::size_t index)
 {

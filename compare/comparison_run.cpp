@@ -28,14 +28,10 @@ bool loadReport(const ReportFolder& folder, const std::string& name, TStringList
 
 } // namespace
 
-std::int32_t turnBoxValue(std::string_view text)
-{
-    return readWholeNumber(text).value_or(0);
-}
+std::int32_t turnBoxValue(std::string_view text) { return readWholeNumber(text).value_or(0); }
 
 void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
-                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo,
-                   MessageSink& messages)
+                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages)
 {
     progress.setPosition(0);
     for (TStringList* list :

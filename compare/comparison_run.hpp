@@ -46,7 +46,6 @@ std::int32_t turnBoxValue(std::string_view text);
 // the result file, moving progress 0, 5, 10, ..., 100. An error ends the run
 // where it happens; the listing is shown only once it is complete.
 void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
-                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo,
-                   MessageSink& messages);
+                   const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages);
 
 } // namespace varnok

@@ -24,8 +24,8 @@ std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : pa
 // One pass over the entries of walked: for each name, the difference
 // minuend - subtracted goes into result unless it is 0. The walked
 // inventory's own count must read as a number; the other may lack the name.
-void differencePass(const TStringList& walked, bool walkedIsMinuend, const TStringList& other,
-                    TStringList& result, ProgressIndicator& progress)
+void differencePass(const TStringList& walked, bool walkedIsMinuend, const TStringList& other, TStringList& result,
+                    ProgressIndicator& progress)
 {
     const int base = progress.position();
     const int n = walked.count();
@@ -33,8 +33,7 @@ void differencePass(const TStringList& walked, bool walkedIsMinuend, const TStri
         const std::string_view name = nameOf(walked.at(i));
         const std::int32_t own = parseWholeNumber(walked.value(name));
         const std::int32_t others = countOrZero(other.value(name));
-        const std::int32_t difference =
-            walkedIsMinuend ? checkedSubtract(own, others) : checkedSubtract(others, own);
+        const std::int32_t difference = walkedIsMinuend ? checkedSubtract(own, others) : checkedSubtract(others, own);
         if (difference != 0)
             result.setValue(name, writeWholeNumber(difference));
         progress.setPosition(progressPosition(base, static_cast<long double>(passShare * i) / n));
@@ -55,8 +54,7 @@ void formatListing(TStringList& result)
 
 } // namespace
 
-void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result,
-           ProgressIndicator& progress)
+void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result, ProgressIndicator& progress)
 {
     result.clear();
     differencePass(subtracted, false, minuend, result, progress);

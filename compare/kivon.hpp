@@ -12,7 +12,6 @@ namespace varnok {
 // Moves progress by at most 5 during each of its two passes. Throws the
 // conversion error for a count that is not a whole number (an item name
 // holding "=" leads to one) and "Integer overflow".
-void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result,
-           ProgressIndicator& progress);
+void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result, ProgressIndicator& progress);
 
 } // namespace varnok

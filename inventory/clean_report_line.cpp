@@ -3,8 +3,8 @@
 #include "report/cp1250.hpp"
 #include "report/text_ops.hpp"
 
-#include <memory>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -228,8 +228,8 @@ private:
 std::string ReportLineCleaner::clean(TStringList& lines, int index)
 {
     const std::string_view line = lines.at(index);
-    const bool inert = inert_ && inert_->index == index && inert_->text.data() == line.data() &&
-                       inert_->text.size() == line.size();
+    const bool inert =
+        inert_ && inert_->index == index && inert_->text.data() == line.data() && inert_->text.size() == line.size();
     LineCleaner cleaner(lines, index);
     std::string cleaned = cleaner.run(inert);
     inert_.reset();

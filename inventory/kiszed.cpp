@@ -5,8 +5,8 @@
 
 namespace varnok {
 
-void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory,
-            ExtractionScratch scratch, ProgressIndicator& progress)
+void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
+            ProgressIndicator& progress)
 {
     startInventory.clear();
     endInventory.clear();

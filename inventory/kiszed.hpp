@@ -17,7 +17,7 @@ struct ExtractionScratch {
 // (35 for the pass, then 1, 1 and 3). Remainder lines that the cleaning cuts
 // off stay inserted in report. Errors end the call with everything as far
 // as it got.
-void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory,
-            ExtractionScratch scratch, ProgressIndicator& progress);
+void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
+            ProgressIndicator& progress);
 
 } // namespace varnok

@@ -26,8 +26,8 @@ bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front
 bool closesSections(std::string_view text)
 {
     return !beginsWithDigit(text) || std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) {
-               return contains(text, closer);
-           });
+        return contains(text, closer);
+    });
 }
 
 // The amount between "Pénz:" and the first " arany", followed by " arany (50)".
@@ -42,8 +42,7 @@ std::string moneyEntry(std::string_view text)
 
 } // namespace
 
-void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines,
-                  ProgressIndicator& progress)
+void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress)
 {
     const int progressBase = progress.position();
     Sections in;

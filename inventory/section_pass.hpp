@@ -12,7 +12,6 @@ namespace varnok {
 // off are visited in their turn. Moves progress 35 positions on from where it
 // found it, after every line by the share of lines visited. Throws the
 // list-index error for a report with no lines.
-void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines,
-                  ProgressIndicator& progress);
+void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress);
 
 } // namespace varnok

@@ -1,7 +1,7 @@
 #include "report/code_page.hpp"
 
-#include <unicode/ucnv.h>
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
 #include <array>
@@ -70,8 +70,8 @@ std::string fromUtf16(std::u16string_view utf16Text)
     std::string out(utf16Text.size() * 2 + 4, '\0');
     UErrorCode status = U_ZERO_ERROR;
     ucnv_resetFromUnicode(&converter());
-    const int32_t length = ucnv_fromUChars(&converter(), out.data(), static_cast<int32_t>(out.size()),
-                                           utf16Text.data(), static_cast<int32_t>(utf16Text.size()), &status);
+    const int32_t length = ucnv_fromUChars(&converter(), out.data(), static_cast<int32_t>(out.size()), utf16Text.data(),
+                                           static_cast<int32_t>(utf16Text.size()), &status);
     if (U_FAILURE(status))
         throw std::runtime_error("text conversion to code page 1250 failed");
     out.resize(static_cast<std::size_t>(length));
@@ -120,8 +120,8 @@ bool equalIgnoringCase(std::string_view cp1250Text, std::string_view utf8Text)
     if (U_FAILURE(status))
         return false;
     status = U_ZERO_ERROR;
-    return u_strCaseCompare(left.data(), static_cast<int32_t>(left.size()), right.data(), length,
-                            U_FOLD_CASE_DEFAULT, &status) == 0 &&
+    return u_strCaseCompare(left.data(), static_cast<int32_t>(left.size()), right.data(), length, U_FOLD_CASE_DEFAULT,
+                            &status) == 0 &&
            U_SUCCESS(status);
 }
 

@@ -2,10 +2,7 @@
 
 namespace varnok {
 
-Error listIndexError(long long index)
-{
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
-}
+Error listIndexError(long long index) { return Error("List index out of bounds (" + std::to_string(index) + ")"); }
 
 Error conversionError(std::string_view text)
 {

@@ -21,7 +21,8 @@ TEST(MessageBoxes, ErrorBoxAppliesThePeriodRuleAndShowsAccents)
     ASSERT_EQ(shown.size(), 3U);
     EXPECT_EQ(shown[0], std::make_pair(MessageBoxes::Kind::error, QString("Integer overflow.")));
     EXPECT_EQ(shown[1], std::make_pair(MessageBoxes::Kind::error, QString("List index out of bounds (3)")));
-    EXPECT_EQ(shown[2], std::make_pair(MessageBoxes::Kind::plain, QString("Két egymást követő fordulóra van szükségem!")));
+    EXPECT_EQ(shown[2],
+              std::make_pair(MessageBoxes::Kind::plain, QString("Két egymást követő fordulóra van szükségem!")));
 }
 
 } // namespace

@@ -29,7 +29,8 @@ protected:
 
     void SetUp() override
     {
-        MessageBoxes::setTestHook([this](MessageBoxes::Kind kind, const QString& text) { shown.emplace_back(kind, text); });
+        MessageBoxes::setTestHook(
+            [this](MessageBoxes::Kind kind, const QString& text) { shown.emplace_back(kind, text); });
     }
     void TearDown() override { MessageBoxes::setTestHook({}); }
 

@@ -44,11 +44,11 @@ TEST_F(ComparisonRun, ShowsAndSavesTheListingWithTheWholeProgressSchedule)
     window.run(folder, "ABCD", "7");
     EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
     EXPECT_EQ(dir.read("ABCD_6-7.txt"), "     5 arany (50)\r\n     1 kard\r\n     1 pajzs\r\n");
-    EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10,                // reports looked for and loaded
-                                                       28, 45, 46, 47, 50,     // previous report, 2 lines
+    EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10,                   // reports looked for and loaded
+                                                       28, 45, 46, 47, 50,         // previous report, 2 lines
                                                        59, 68, 76, 85, 86, 87, 90, // chosen report, 4 lines
-                                                       90,                      // one entry at the end of turn 6
-                                                       90, 92, 93,              // three at the start of turn 7
+                                                       90,                         // one entry at the end of turn 6
+                                                       90, 92, 93,                 // three at the start of turn 7
                                                        100));
     EXPECT_THAT(window.messages, IsEmpty());
 }
@@ -146,9 +146,9 @@ TEST_F(ComparisonRun, ReadOnlyResultFileKeepsItsContent)
 {
     writeTurns("ABCD_6.htm", "ABCD_7.htm");
     dir.write("ABCD_6-7.txt", "old\r\n");
-    std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::all & ~std::filesystem::perms::owner_write &
-                                                           ~std::filesystem::perms::group_write &
-                                                           ~std::filesystem::perms::others_write);
+    std::filesystem::permissions(dir / "ABCD_6-7.txt",
+                                 std::filesystem::perms::all & ~std::filesystem::perms::owner_write &
+                                     ~std::filesystem::perms::group_write & ~std::filesystem::perms::others_write);
     EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "Cannot create file ABCD_6-7.txt");
     EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
     EXPECT_EQ(window.progress.position(), 100);

@@ -92,12 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"sum beyond the 32-bit limit", [] { return carried + "2147483647 kard\r\n1 kard\r\n"; }},
         HostileCase{"count beyond the 32-bit limit", [] { return carried + "2147483648 kard\r\n"; }},
         HostileCase{"difference beyond the 32-bit limit",
-                    [] { return carried + "2147483647 kard\r\n" + std::string("A FORDULÓ ELEJÉN MÉG MEGVOLT..."_cp) +
-                                "\r\n2147483647 kard\r\n"; }},
+                    [] {
+                        return carried + "2147483647 kard\r\n" + std::string("A FORDULÓ ELEJÉN MÉG MEGVOLT..."_cp) +
+                               "\r\n2147483647 kard\r\n";
+                    }},
         HostileCase{"thousands of money lines", [] { return repeat("Pénz:1000 arany\r\n"_cp, 5000); }},
         HostileCase{"money beyond the 32-bit limit", [] { return repeat("Pénz:2000000000 arany\r\n"_cp, 3); }},
-        HostileCase{"bytes 128 to 255", allBytes128To255},
-        HostileCase{"empty report", [] { return std::string(); }},
+        HostileCase{"bytes 128 to 255", allBytes128To255}, HostileCase{"empty report", [] { return std::string(); }},
         HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }}));
 
 } // namespace

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Lines{"1000000 a", "-100000 b"}},
         ListingCase{"six characters exactly", Lines{"a=-12345", "b=99999"}, Lines{}, Lines{"-12345 a", " 99999 b"}},
         ListingCase{"sorted by whole entry", Lines{"ab=1", "ab c=1"}, Lines{}, Lines{"     1 ab c", "     1 ab"}},
-        ListingCase{"mixed", Lines{"arany (50)=120", "kard=2", "pajzs=1"}, Lines{"arany (50)=100", "kard=2", std::string("íj=1"_cp)},
+        ListingCase{"mixed", Lines{"arany (50)=120", "kard=2", "pajzs=1"},
+                    Lines{"arany (50)=100", "kard=2", std::string("íj=1"_cp)},
                     Lines{"    20 arany (50)", std::string("    -1 íj"_cp), "     1 pajzs"}}));
 
 TEST(Kivon, NameWithEqualsSignEndsInTheConversionError)

@@ -32,26 +32,29 @@ const std::string blanks1025(1025, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CleansWithoutCuts,
-    testing::Values(
-        CleanCase{"  <b>1</b> kard\t", "1 kard"}, CleanCase{"x</TR>y", "x y"}, CleanCase{"a<br>b", "ab"},
-        CleanCase{"<td></td>", ""}, CleanCase{"a<b", "a<b"}, CleanCase{"a>b<c>d", "a>bd"},
-        CleanCase{"a<x<y>b", "ab"}, CleanCase{"1&nbsp;A", "1 A"}, CleanCase{"x &gt; y", "x >; y"},
-        CleanCase{"&copy;", std::string("©;"_cp)}, CleanCase{"&amp; &quot;", "&amp; &quot;"},
-        CleanCase{"&lt;b&gt", "<b>"}, CleanCase{"1 k$ar#d$", "1 kard"},
-        CleanCase{std::string("1 A [benne 20 B, fér még 10]"_cp), "1 A 20 B"},
-        CleanCase{std::string("2 zsák [bennük 3 alma, fér még 2]"_cp), std::string("2 zsák 3 alma"_cp)},
-        CleanCase{std::string("1 zsák [üres] x"_cp), std::string("1 zsák x"_cp)},
-        CleanCase{std::string("a, fér, fér még x] még y]b"_cp), "ab"},
-        CleanCase{std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]",
-                  std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]"},
-        CleanCase{std::string("1 A, fér még "_cp) + std::string(244, 'x') + "]", "1 A"},
-        CleanCase{"3 korty A", "3 A"}, CleanCase{"5 csepp A", "5 A"}, CleanCase{"1 A * B + C", "1 A B C"},
-        CleanCase{"a   b", "a b"}, CleanCase{"a" + blanks1025 + "b", "a  b"},
-        CleanCase{std::string("Páncélok és pajzsok"_cp), ""},
-        CleanCase{std::string("<i>Egyéb bigyók és gyanús csúnyaságok</i>"_cp), ""},
-        CleanCase{std::string("2 A Páncélok és pajzsok B"_cp), "2 A  B"},
-        CleanCase{std::string("Eszközök, használati tárgyak, készletek"_cp), ""},
-        CleanCase{"\xA0" "1 A\xA0", "\xA0" "1 A\xA0"}, CleanCase{"", ""}));
+    testing::Values(CleanCase{"  <b>1</b> kard\t", "1 kard"}, CleanCase{"x</TR>y", "x y"}, CleanCase{"a<br>b", "ab"},
+                    CleanCase{"<td></td>", ""}, CleanCase{"a<b", "a<b"}, CleanCase{"a>b<c>d", "a>bd"},
+                    CleanCase{"a<x<y>b", "ab"}, CleanCase{"1&nbsp;A", "1 A"}, CleanCase{"x &gt; y", "x >; y"},
+                    CleanCase{"&copy;", std::string("©;"_cp)}, CleanCase{"&amp; &quot;", "&amp; &quot;"},
+                    CleanCase{"&lt;b&gt", "<b>"}, CleanCase{"1 k$ar#d$", "1 kard"},
+                    CleanCase{std::string("1 A [benne 20 B, fér még 10]"_cp), "1 A 20 B"},
+                    CleanCase{std::string("2 zsák [bennük 3 alma, fér még 2]"_cp), std::string("2 zsák 3 alma"_cp)},
+                    CleanCase{std::string("1 zsák [üres] x"_cp), std::string("1 zsák x"_cp)},
+                    CleanCase{std::string("a, fér, fér még x] még y]b"_cp), "ab"},
+                    CleanCase{std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]",
+                              std::string("1 A, fér még "_cp) + std::string(245, 'x') + "]"},
+                    CleanCase{std::string("1 A, fér még "_cp) + std::string(244, 'x') + "]", "1 A"},
+                    CleanCase{"3 korty A", "3 A"}, CleanCase{"5 csepp A", "5 A"}, CleanCase{"1 A * B + C", "1 A B C"},
+                    CleanCase{"a   b", "a b"}, CleanCase{"a" + blanks1025 + "b", "a  b"},
+                    CleanCase{std::string("Páncélok és pajzsok"_cp), ""},
+                    CleanCase{std::string("<i>Egyéb bigyók és gyanús csúnyaságok</i>"_cp), ""},
+                    CleanCase{std::string("2 A Páncélok és pajzsok B"_cp), "2 A  B"},
+                    CleanCase{std::string("Eszközök, használati tárgyak, készletek"_cp), ""},
+                    CleanCase{"\xA0"
+                              "1 A\xA0",
+                              "\xA0"
+                              "1 A\xA0"},
+                    CleanCase{"", ""}));
 
 TEST(CleanReportLine, LineEndingWithBreakGetsAnEmptyLineAfterIt)
 {

@@ -36,8 +36,8 @@ const std::string gained(reportText::gainedHeading);
 
 TEST(ReadSections, CarriedSectionCollectsItemLinesUntilANonDigitLine)
 {
-    const auto [held, changes] = readReport(listOf({"2 early", carried, "2 kard", "Fegyverek és lövedékek"_cp, "",
-                                                    "1 pajzs", "Összsúly: 12 kg"_cp, "3 late"}));
+    const auto [held, changes] = readReport(listOf(
+        {"2 early", carried, "2 kard", "Fegyverek és lövedékek"_cp, "", "1 pajzs", "Összsúly: 12 kg"_cp, "3 late"}));
     EXPECT_THAT(held, ElementsAre("2 kard", "1 pajzs"));
     EXPECT_THAT(changes, IsEmpty());
 }
@@ -52,8 +52,8 @@ TEST(ReadSections, LostItemsGetAMinusGainedItemsStayAsTheyAre)
 
 TEST(ReadSections, ClosingTextsEndSectionsEvenInItemLines)
 {
-    const auto [held, changes] = readReport(listOf({carried, "1 kard", "2 súly Összsúly: 3"_cp, "3 after",
-                                                    carried, "4 x E körben tett lépéseid térképe"_cp, "5 after"}));
+    const auto [held, changes] = readReport(listOf({carried, "1 kard", "2 súly Összsúly: 3"_cp, "3 after", carried,
+                                                    "4 x E körben tett lépéseid térképe"_cp, "5 after"}));
     EXPECT_THAT(held, ElementsAre("1 kard"));
     EXPECT_THAT(changes, IsEmpty());
 }
@@ -92,18 +92,17 @@ TEST_P(MoneyEntries, TakeTheAmountBetweenMoneyAndGold)
     EXPECT_THAT(readReport(listOf({GetParam().line})).held, ElementsAre(GetParam().entry));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, MoneyEntries,
-    testing::Values(MoneyCase{std::string("Pénz:100 arany"_cp), "100 arany (50)"},
-                    MoneyCase{std::string("Pénz: 100 arany"_cp), " 100 arany (50)"},
-                    MoneyCase{std::string("<b>Pénz:</b> 7 arany és 3 arany"_cp), " 7 arany (50)"},
-                    MoneyCase{std::string("Pénz: nincs"_cp), " arany (50)"},
-                    MoneyCase{std::string("5 arany, Pénz: 6"_cp), " arany (50)"}));
+INSTANTIATE_TEST_SUITE_P(Lines, MoneyEntries,
+                         testing::Values(MoneyCase{std::string("Pénz:100 arany"_cp), "100 arany (50)"},
+                                         MoneyCase{std::string("Pénz: 100 arany"_cp), " 100 arany (50)"},
+                                         MoneyCase{std::string("<b>Pénz:</b> 7 arany és 3 arany"_cp), " 7 arany (50)"},
+                                         MoneyCase{std::string("Pénz: nincs"_cp), " arany (50)"},
+                                         MoneyCase{std::string("5 arany, Pénz: 6"_cp), " arany (50)"}));
 
 TEST(ReadSections, EveryMoneyLineCountsWhateverTheSection)
 {
-    const auto [held, changes] =
-        readReport(listOf({"Pénz:1 arany"_cp, carried, "2 kard", "Pénz:3 arany"_cp, "4 pajzs", lost, "1 x Pénz:5 arany"_cp}));
+    const auto [held, changes] = readReport(
+        listOf({"Pénz:1 arany"_cp, carried, "2 kard", "Pénz:3 arany"_cp, "4 pajzs", lost, "1 x Pénz:5 arany"_cp}));
     EXPECT_THAT(held, ElementsAre("1 arany (50)", "2 kard", "3 arany (50)", "5 arany (50)"));
     // "4 pajzs" came after a money line had closed the section.
     EXPECT_THAT(changes, ElementsAre("-1 x Pénz:5 arany"_cp));

@@ -89,21 +89,20 @@ TEST_P(StartOfTurn, TakesEachChangeBackOut)
 }
 
 using Lines = std::vector<std::string>;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartOfTurn,
-    testing::Values(StartCase{"lost, not carried", Lines{}, Lines{"-2 X"}, Lines{"X=2"}},
-                    StartCase{"gained, not carried", Lines{}, Lines{"3 X"}, Lines{"X=-3"}},
-                    StartCase{"gained all carried", Lines{"5 X"}, Lines{"5 X"}, Lines{"X=0"}},
-                    StartCase{"gained twice", Lines{"5 X"}, Lines{"1 X", "1 X"}, Lines{"X=3"}},
-                    StartCase{"lost twice", Lines{"5 X"}, Lines{"-1 X", "-1 X"}, Lines{"X=7"}},
-                    StartCase{"lost and gained", Lines{"5 X"}, Lines{"-1 X", "2 X"}, Lines{"X=4"}},
-                    StartCase{"gained 1 and 2", Lines{"5 X"}, Lines{"1 X", "2 X"}, Lines{"X=2"}},
-                    StartCase{"appended names take their sorted places", Lines{"1 b", "1 d"},
-                              Lines{"-1 c", "2 a"}, Lines{"a=-2", "b=1", "c=1", "d=1"}},
-                    StartCase{"change spelt otherwise rewrites the name", Lines{"5 kard"}, Lines{"-1 KARD"},
-                              Lines{"KARD=6"}},
-                    StartCase{"count with 300 leading zeros", Lines{"5 X"},
-                              Lines{"-" + std::string(300, '0') + "2 X"}, Lines{"X=7"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, StartOfTurn,
+                         testing::Values(StartCase{"lost, not carried", Lines{}, Lines{"-2 X"}, Lines{"X=2"}},
+                                         StartCase{"gained, not carried", Lines{}, Lines{"3 X"}, Lines{"X=-3"}},
+                                         StartCase{"gained all carried", Lines{"5 X"}, Lines{"5 X"}, Lines{"X=0"}},
+                                         StartCase{"gained twice", Lines{"5 X"}, Lines{"1 X", "1 X"}, Lines{"X=3"}},
+                                         StartCase{"lost twice", Lines{"5 X"}, Lines{"-1 X", "-1 X"}, Lines{"X=7"}},
+                                         StartCase{"lost and gained", Lines{"5 X"}, Lines{"-1 X", "2 X"}, Lines{"X=4"}},
+                                         StartCase{"gained 1 and 2", Lines{"5 X"}, Lines{"1 X", "2 X"}, Lines{"X=2"}},
+                                         StartCase{"appended names take their sorted places", Lines{"1 b", "1 d"},
+                                                   Lines{"-1 c", "2 a"}, Lines{"a=-2", "b=1", "c=1", "d=1"}},
+                                         StartCase{"change spelt otherwise rewrites the name", Lines{"5 kard"},
+                                                   Lines{"-1 KARD"}, Lines{"KARD=6"}},
+                                         StartCase{"count with 300 leading zeros", Lines{"5 X"},
+                                                   Lines{"-" + std::string(300, '0') + "2 X"}, Lines{"X=7"}}));
 
 TEST(Tally, ChangeEntriesAreRewrittenAsNameEqualsCountAndSorted)
 {

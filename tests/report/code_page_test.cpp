@@ -19,8 +19,12 @@ TEST(CodePage, RoundTripsHungarianLettersThroughUtf16AndUtf8)
 
 TEST(CodePage, WhatTheCodePageCannotHoldBecomesAQuestionMark)
 {
-    EXPECT_EQ(codepage::fromUtf8("a\xE6\x97\xA5" "b"), "a?b"); // a CJK ideograph
-    EXPECT_EQ(codepage::fromUtf8("a\xFF" "b"), "a?b");         // not UTF-8 at all
+    EXPECT_EQ(codepage::fromUtf8("a\xE6\x97\xA5"
+                                 "b"),
+              "a?b"); // a CJK ideograph
+    EXPECT_EQ(codepage::fromUtf8("a\xFF"
+                                 "b"),
+              "a?b"); // not UTF-8 at all
     EXPECT_EQ(codepage::fromUtf16(u"\U0001F600x"), "?x");
 }
 

@@ -21,9 +21,9 @@ TEST(NameComparison, IgnoresLetterCaseButNotAccents)
 
 TEST(NameComparison, FollowsTheAlphabetNotByteValues)
 {
-    EXPECT_LT(names::compare("b", "C"), 0);             // bytes would put "C" first
-    EXPECT_LT(names::compare("álarc"_cp, "b"), 0);      // bytes would put "á" last
-    EXPECT_LT(names::compare("cukor", "csizma"), 0);    // Hungarian: cs is a letter after c
+    EXPECT_LT(names::compare("b", "C"), 0);          // bytes would put "C" first
+    EXPECT_LT(names::compare("álarc"_cp, "b"), 0);   // bytes would put "á" last
+    EXPECT_LT(names::compare("cukor", "csizma"), 0); // Hungarian: cs is a letter after c
     EXPECT_LT(names::sortKey("a=2"), names::sortKey("b=1"));
 }
 

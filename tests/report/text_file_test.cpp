@@ -37,14 +37,15 @@ TEST_P(LoadSplitsLines, AsTheLineEndsSay)
 }
 
 using Lines = std::vector<std::string>;
-INSTANTIATE_TEST_SUITE_P(
-    LineEnds, LoadSplitsLines,
-    testing::Values(SplitCase{"a\r\nb", Lines{"a", "b"}}, SplitCase{"a\r\n", Lines{"a"}},
-                    SplitCase{"a\n\rb", Lines{"a", "", "b"}}, SplitCase{"a\r\rb", Lines{"a", "", "b"}},
-                    SplitCase{std::string("a\0b", 3), Lines{"a"}}, SplitCase{"\r\n", Lines{""}},
-                    SplitCase{"", Lines{}}, SplitCase{"a\nb\n", Lines{"a", "b"}}, SplitCase{"a\rb", Lines{"a", "b"}},
-                    SplitCase{"\n\n", Lines{"", ""}}, SplitCase{std::string("x\r\0y", 4), Lines{"x"}},
-                    SplitCase{"\x01\xFF\t", Lines{"\x01\xFF\t"}}));
+INSTANTIATE_TEST_SUITE_P(LineEnds, LoadSplitsLines,
+                         testing::Values(SplitCase{"a\r\nb", Lines{"a", "b"}}, SplitCase{"a\r\n", Lines{"a"}},
+                                         SplitCase{"a\n\rb", Lines{"a", "", "b"}},
+                                         SplitCase{"a\r\rb", Lines{"a", "", "b"}},
+                                         SplitCase{std::string("a\0b", 3), Lines{"a"}}, SplitCase{"\r\n", Lines{""}},
+                                         SplitCase{"", Lines{}}, SplitCase{"a\nb\n", Lines{"a", "b"}},
+                                         SplitCase{"a\rb", Lines{"a", "b"}}, SplitCase{"\n\n", Lines{"", ""}},
+                                         SplitCase{std::string("x\r\0y", 4), Lines{"x"}},
+                                         SplitCase{"\x01\xFF\t", Lines{"\x01\xFF\t"}}));
 
 TEST(LoadFromFile, MissingFileFailsAndLeavesTheListAlone)
 {
@@ -88,8 +89,9 @@ TEST(SaveToFile, ReadOnlyFileIsNotTouched)
 {
     test::TempDir dir;
     dir.write("out.txt", "old\r\n");
-    std::filesystem::permissions(dir / "out.txt", std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                      std::filesystem::perms::others_write,
+    std::filesystem::permissions(dir / "out.txt",
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     TStringList list;
     list.append("new");

@@ -106,7 +106,7 @@ TEST(ValueLookup, ValueFollowsTheStoredNamesEqualsSign)
 {
     EXPECT_EQ(listOf({"ka\xADrd=5"}).value("kard"), "5"); // a soft hyphen is ignored
     EXPECT_EQ(listOf({"ka\x01rd=6"}).value("kard"), "6"); // so is a control character
-    EXPECT_EQ(listOf({"ccs=3"}).value("CSCS"), "3");     // Hungarian: ccs is cs doubled
+    EXPECT_EQ(listOf({"ccs=3"}).value("CSCS"), "3");      // Hungarian: ccs is cs doubled
     EXPECT_EQ(listOf({"cscs=4"}).value("ccs"), "4");
 }
 
@@ -161,9 +161,15 @@ TEST(ValueLookup, StaysRightThroughEveryKindOfChange)
 
 TEST(Sort, ComparesWholeLinesByTheNameComparison)
 {
-    TStringList list = listOf({"b=1", "a=2", "\xC1" "bel=1", "C=0"});
+    TStringList list = listOf({"b=1", "a=2",
+                               "\xC1"
+                               "bel=1",
+                               "C=0"});
     list.sort();
-    EXPECT_THAT(linesOf(list), ElementsAre("a=2", "\xC1" "bel=1", "b=1", "C=0"));
+    EXPECT_THAT(linesOf(list), ElementsAre("a=2",
+                                           "\xC1"
+                                           "bel=1",
+                                           "b=1", "C=0"));
 }
 
 // Lines that compare equal end where the partitioning steps put them.

@@ -23,10 +23,7 @@ struct PieceCase {
 
 class PieceTest : public testing::TestWithParam<PieceCase> {};
 
-TEST_P(PieceTest, OfAbcdef)
-{
-    EXPECT_EQ(piece("abcdef", GetParam().start, GetParam().count), GetParam().expected);
-}
+TEST_P(PieceTest, OfAbcdef) { EXPECT_EQ(piece("abcdef", GetParam().start, GetParam().count), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PieceTest,
                          testing::Values(PieceCase{0, 3, "abc"}, PieceCase{-5, 2, "ab"}, PieceCase{5, 10, "ef"},
@@ -54,8 +51,7 @@ TEST_P(DeletePieceTest, OfAbcdef)
 INSTANTIATE_TEST_SUITE_P(Cases, DeletePieceTest,
                          testing::Values(DeleteCase{0, 2, "abcdef"}, DeleteCase{7, 1, "abcdef"},
                                          DeleteCase{2, 0, "abcdef"}, DeleteCase{2, -3, "abcdef"},
-                                         DeleteCase{5, 255, "abcd"}, DeleteCase{2, 2, "adef"},
-                                         DeleteCase{1, 6, ""}));
+                                         DeleteCase{5, 255, "abcd"}, DeleteCase{2, 2, "adef"}, DeleteCase{1, 6, ""}));
 
 TEST(ReplaceEvery, NeverOverlapsNorSearchesReplacements)
 {

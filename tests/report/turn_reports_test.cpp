@@ -54,8 +54,9 @@ using Names = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScanTurnReports,
     testing::Values(ScanCase{Names{"ABCD_5.htm", "ABCD_12.htm", "ABCD_7.htm"}, Names{"ABCD=12"}},
-                    ScanCase{Names{"ABCD_123.htm"}, Names{"ABCD=123"}}, ScanCase{Names{"ABCD_012.htm"}, Names{"ABCD=12"}},
-                    ScanCase{Names{"ABCD_-1.htm"}, Names{"ABCD=-1"}}, ScanCase{Names{"ABCD_x1.htm"}, Names{"ABCD=1"}},
+                    ScanCase{Names{"ABCD_123.htm"}, Names{"ABCD=123"}},
+                    ScanCase{Names{"ABCD_012.htm"}, Names{"ABCD=12"}}, ScanCase{Names{"ABCD_-1.htm"}, Names{"ABCD=-1"}},
+                    ScanCase{Names{"ABCD_x1.htm"}, Names{"ABCD=1"}},
                     // abcd_3 is listed first; ABCD_5 then rewrites the entry with its own letters.
                     ScanCase{Names{"abcd_3.htm", "ABCD_5.htm"}, Names{"ABCD=5"}},
                     ScanCase{Names{"ABCD_3.htm", "abcd_5.htm"}, Names{"abcd=5"}},

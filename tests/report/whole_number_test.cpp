@@ -19,14 +19,14 @@ class ParseAccepts : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseAccepts, Form) { EXPECT_EQ(parseWholeNumber(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ParseAccepts,
-    testing::Values(ParseCase{" 12", 12}, ParseCase{"+7", 7}, ParseCase{"-0", 0}, ParseCase{"007", 7},
-                    ParseCase{"$1F", 31}, ParseCase{"x1F", 31}, ParseCase{"X1f", 31}, ParseCase{"0x1F", 31},
-                    ParseCase{"0X1f", 31}, ParseCase{"$FFFFFFFF", -1}, ParseCase{"$000000010", 16},
-                    ParseCase{"2147483647", 2147483647},
-                    ParseCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                    ParseCase{"  -5", -5}, ParseCase{std::string("12\0x", 4), 12}));
+INSTANTIATE_TEST_SUITE_P(Forms, ParseAccepts,
+                         testing::Values(ParseCase{" 12", 12}, ParseCase{"+7", 7}, ParseCase{"-0", 0},
+                                         ParseCase{"007", 7}, ParseCase{"$1F", 31}, ParseCase{"x1F", 31},
+                                         ParseCase{"X1f", 31}, ParseCase{"0x1F", 31}, ParseCase{"0X1f", 31},
+                                         ParseCase{"$FFFFFFFF", -1}, ParseCase{"$000000010", 16},
+                                         ParseCase{"2147483647", 2147483647},
+                                         ParseCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                                         ParseCase{"  -5", -5}, ParseCase{std::string("12\0x", 4), 12}));
 
 class ParseRejects : public testing::TestWithParam<std::string> {};
 
@@ -41,8 +41,8 @@ TEST_P(ParseRejects, WithTheWholeTextInTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRejects,
-                         testing::Values("2147483648", "-2147483649", "12 ", "", "-", "+", "-$10", "1,000", "\t5",
-                                         "$", "0x", "$100000000", "1a", " ", "--1", "0x-1", "12.5"));
+                         testing::Values("2147483648", "-2147483649", "12 ", "", "-", "+", "-$10", "1,000", "\t5", "$",
+                                         "0x", "$100000000", "1a", " ", "--1", "0x-1", "12.5"));
 
 TEST(WriteWholeNumber, PlainDecimal)
 {
