@@ -25,7 +25,7 @@ std::filesystem::path scratchPathFor(const std::filesystem::path& path)
 
 } // namespace
 
-void splitIntoLines(TStringList& list, std::shared_ptr<const std::string> bytes)
+void splitIntoLines(TStringList& list, const std::shared_ptr<const std::string>& bytes)
 {
     list.clear();
     const std::string_view text(*bytes);
@@ -57,7 +57,7 @@ void loadFromFile(TStringList& list, const std::filesystem::path& path, std::str
     bytes->resize(static_cast<std::size_t>(size));
     if (!file.read(bytes->data(), size))
         throw cannotOpenFileError(shownName);
-    splitIntoLines(list, std::move(bytes));
+    splitIntoLines(list, bytes);
 }
 
 void saveToFile(const TStringList& list, const std::filesystem::path& path, std::string_view shownName)

@@ -5,16 +5,28 @@
 #include "report/name_comparison.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace varnok {
+
+namespace {
+
+// A line's name: its text before its first "="; nothing when it holds none.
+std::optional<std::string_view> nameOf(std::string_view line)
+{
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return line.substr(0, equals);
+}
+
+} // namespace
 
 const std::string* TStringList::Line::nameSortKey() const
 {
     if (!nameKeyDone) {
-        const std::string_view whole = text();
-        const auto equals = whole.find('=');
-        if (equals != std::string_view::npos)
-            nameKey = std::make_unique<std::string>(names::sortKey(whole.substr(0, equals)));
+        if (const auto name = nameOf(text()))
+            nameKey = std::make_unique<std::string>(names::sortKey(*name));
         nameKeyDone = true;
     }
     return nameKey.get();
@@ -100,7 +112,14 @@ void TStringList::replace(int index, std::string text)
     if (!indexValid_) {
         ++generation_;
     } else {
-        // A tally rewrites an entry under the same name: the index stays as it is.
+        // A tally rewrites an entry under the same name: the index stays as it
+        // is, and a name spelt byte for byte alike keeps its key.
+        if (line.nameKeyDone && nameOf(line.text()) == nameOf(fresh.text())) {
+            fresh.nameKey = std::move(line.nameKey);
+            fresh.nameKeyDone = true;
+            line = std::move(fresh);
+            return;
+        }
         const std::string* oldKey = line.nameSortKey();
         const std::string* newKey = fresh.nameSortKey();
         const bool sameName = oldKey == nullptr ? newKey == nullptr : newKey != nullptr && *oldKey == *newKey;
@@ -174,7 +193,9 @@ int TStringList::findName(std::string_view name) const
         buildIndex();
     const auto found = nameIndex_.find(names::sortKey(name));
     const int index = found == nameIndex_.end() ? -1 : found->second.first;
-    lastLookup_ = {std::string(name), index, generation_};
+    lastLookup_.name.assign(name); // reuses the memory of the last name
+    lastLookup_.index = index;
+    lastLookup_.generation = generation_;
     return index;
 }
 

@@ -42,6 +42,7 @@ void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
 std::vector<std::string> codesOffered(const TStringList& lastTurns)
 {
     std::vector<std::string> codes;
+    codes.reserve(static_cast<std::size_t>(lastTurns.count()));
     for (int i = 0; i < lastTurns.count(); ++i)
         codes.emplace_back(piece(lastTurns.at(i), 1, 4));
     return codes;
