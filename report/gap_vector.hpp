@@ -43,6 +43,8 @@ public:
         items_[gapEnd_++] = T{};
     }
 
+    void reserve(std::size_t count) { items_.reserve(count + gapLength()); }
+
     void clear()
     {
         items_.clear();

@@ -2,7 +2,9 @@
 
 #include "report/error.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace varnok {
@@ -30,6 +32,9 @@ void splitIntoLines(TStringList& list, const std::shared_ptr<const std::string>&
     list.clear();
     const std::string_view text(*bytes);
     const std::size_t end = std::min(text.find('\0'), text.size());
+    const auto lineEnds = std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
+                                        [](char c) { return c == '\r' || c == '\n'; });
+    list.reserve(static_cast<int>(std::min<std::ptrdiff_t>(lineEnds + 1, std::numeric_limits<int>::max())));
     std::size_t start = 0;
     while (start < end) {
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), end);

@@ -147,6 +147,12 @@ void TStringList::clear()
     invalidateIndex();
 }
 
+void TStringList::reserve(int count)
+{
+    if (count > 0)
+        lines_.reserve(static_cast<std::size_t>(count));
+}
+
 void TStringList::assign(const TStringList& other)
 {
     if (this == &other)

@@ -48,6 +48,8 @@ public:
     void replace(int index, std::string text);
     void remove(int index);
     void clear();
+    // Makes room for count lines in all, so that appending them moves nothing.
+    void reserve(int count);
 
     // The value stored for name: the text after the first "=" of the first
     // line whose name compares equal; the empty text when there is none.
