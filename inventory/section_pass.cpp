@@ -13,10 +13,11 @@ namespace {
 
 constexpr long double passShare = 35;
 
+// Which sections the lines being read lie in.
 struct Sections {
-    bool carried = false;
-    bool lost = false;
-    bool gained = false;
+    bool inCarried = false;
+    bool inLost = false;
+    bool inGained = false;
 };
 
 bool contains(std::string_view text, std::string_view part) { return firstPosition(part, text) > 0; }
@@ -45,26 +46,26 @@ std::string moneyEntry(std::string_view text)
 void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress)
 {
     const int progressBase = progress.position();
-    Sections in;
+    Sections sections;
     ReportLineCleaner cleaner;
     int processed = 0;
     do {
         const std::string text = cleaner.clean(report, processed);
         if (!text.empty() && closesSections(text))
-            in = Sections{};
+            sections = Sections{};
         if (contains(text, reportText::money))
             heldLines.append(moneyEntry(text));
         if (!text.empty()) {
-            if (in.carried)
+            if (sections.inCarried)
                 heldLines.append(text);
-            if (in.lost)
+            if (sections.inLost)
                 changeLines.append("-" + text);
-            if (in.gained)
+            if (sections.inGained)
                 changeLines.append(text);
         }
-        in.carried = in.carried || contains(text, reportText::carriedHeading);
-        in.lost = in.lost || contains(text, reportText::lostHeading);
-        in.gained = in.gained || contains(text, reportText::gainedHeading);
+        sections.inCarried = sections.inCarried || contains(text, reportText::carriedHeading);
+        sections.inLost = sections.inLost || contains(text, reportText::lostHeading);
+        sections.inGained = sections.inGained || contains(text, reportText::gainedHeading);
 
         processed = checkedAdd(processed, 1);
         const long double share = static_cast<long double>(processed) / report.count() * passShare;
