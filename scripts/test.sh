@@ -13,8 +13,10 @@ for target in clean_line extraction comparison; do
     mkdir -p "$work"
     log=build/fuzz/fuzz_$target.log
     echo "Fuzzing $target for $fuzz_seconds s"
+    seeds=("fuzz/corpus/$target")
+    [ "$target" = extraction ] && seeds+=(examples) # the example reports seed it too
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=1 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$work" "fuzz/corpus/$target" > "$log" 2>&1; then
+        -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1; then
         tail -n 60 "$log"
         echo "fuzz_$target found a fault; the input is in the file named above"
         exit 1

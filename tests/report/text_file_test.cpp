@@ -2,21 +2,16 @@
 #include "report/text_file.hpp"
 #include "support/temp_dir.hpp"
 
+#include "support/lists.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace varnok {
 namespace {
 
+using test::linesOf;
 using testing::ElementsAreArray;
-
-std::vector<std::string> linesOf(const TStringList& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i)
-        lines.emplace_back(list.at(i));
-    return lines;
-}
 
 struct SplitCase {
     std::string bytes;

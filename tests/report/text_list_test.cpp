@@ -2,6 +2,8 @@
 #include "report/name_comparison.hpp"
 #include "report/text_list.hpp"
 
+#include "support/lists.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,15 +12,8 @@
 namespace varnok {
 namespace {
 
+using test::linesOf;
 using testing::ElementsAre;
-
-std::vector<std::string> linesOf(const TStringList& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i)
-        lines.emplace_back(list.at(i));
-    return lines;
-}
 
 TStringList listOf(std::initializer_list<const char*> lines)
 {

@@ -2,6 +2,8 @@
 #include "report/turn_reports.hpp"
 #include "support/temp_dir.hpp"
 
+#include "support/lists.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,16 +12,9 @@
 namespace varnok {
 namespace {
 
+using test::linesOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-
-std::vector<std::string> linesOf(const TStringList& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i)
-        lines.emplace_back(list.at(i));
-    return lines;
-}
 
 TEST(TurnReportNames, AreBuiltFromCodeAndTurn)
 {
