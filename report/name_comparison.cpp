@@ -50,7 +50,7 @@ struct TextHash {
 // Keys of the names met so far. A report's names recur in every list of a
 // run, so each is handed to the collator about once. Emptied when it grows
 // large, so memory stays bounded whatever the reports hold.
-using KeyMemo = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+using KeyMemo = std::unordered_map<std::string, std::shared_ptr<const std::string>, TextHash, std::equal_to<>>;
 constexpr std::size_t keyMemoLimit = 1 << 20;
 
 KeyMemo& keyMemo()
@@ -102,17 +102,21 @@ void appendSortKey(std::string& out, std::string_view cp1250Text)
     out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 
-std::string_view sortKey(std::string_view cp1250Text)
+const std::shared_ptr<const std::string>& memoisedKey(std::string_view cp1250Text)
 {
     KeyMemo& memo = keyMemo();
     if (const auto found = memo.find(cp1250Text); found != memo.end())
         return found->second;
     if (memo.size() >= keyMemoLimit)
-        memo.clear();
-    std::string key;
-    appendSortKey(key, cp1250Text);
+        memo.clear(); // keys handed out stay alive with those who hold them
+    auto key = std::make_shared<std::string>();
+    appendSortKey(*key, cp1250Text);
     return memo.emplace(std::string(cp1250Text), std::move(key)).first->second;
 }
+
+std::string_view sortKey(std::string_view cp1250Text) { return *memoisedKey(cp1250Text); }
+
+std::shared_ptr<const std::string> sharedSortKey(std::string_view cp1250Text) { return memoisedKey(cp1250Text); }
 
 int compare(std::string_view a, std::string_view b)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ void useLocale(const std::string& icuLocale);
 // compare equal exactly when their keys are equal. The view stays valid until
 // the next call.
 std::string_view sortKey(std::string_view cp1250Text);
+
+// The same key, shared: it stays valid as long as the caller keeps it.
+std::shared_ptr<const std::string> sharedSortKey(std::string_view cp1250Text);
 
 // Appends the sort key of a text to out without keeping it (for texts that
 // are seldom compared twice, such as whole lines being sorted).

@@ -26,7 +26,7 @@ const std::string* TStringList::Line::nameSortKey() const
 {
     if (!nameKeyDone) {
         if (const auto name = nameOf(text()))
-            nameKey = std::make_unique<std::string>(names::sortKey(*name));
+            nameKey = names::sharedSortKey(*name);
         nameKeyDone = true;
     }
     return nameKey.get();
@@ -218,8 +218,11 @@ void TStringList::indexLine(int index) const
     const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey();
     if (key == nullptr)
         return;
-    const auto [slot, added] = nameIndex_.try_emplace(*key, NameSlot{index, 1});
-    if (!added) {
+    const auto [slot, added] = nameIndex_.try_emplace(*key, NameSlot{nullptr, index, 1});
+    if (added) {
+        // The map's key views the key string; the slot keeps that string alive.
+        slot->second.key = lines_[static_cast<std::size_t>(index)].nameKey;
+    } else {
         slot->second.first = std::min(slot->second.first, index);
         ++slot->second.count;
     }

@@ -72,7 +72,7 @@ private:
         std::size_t length = 0;
         // The sort key of the line's name, computed on first use; none when
         // the line holds no "=".
-        mutable std::unique_ptr<std::string> nameKey;
+        mutable std::shared_ptr<const std::string> nameKey;
         mutable bool nameKeyDone = false;
 
         std::string_view text() const
@@ -85,6 +85,7 @@ private:
 
     // Where the lines of one name stand: the first of them and how many.
     struct NameSlot {
+        std::shared_ptr<const std::string> key; // what the index's key views
         int first;
         int count;
     };
@@ -104,7 +105,7 @@ private:
     GapVector<Line> lines_;
     // Name sort key -> where the lines of that name stand; built on the first
     // lookup, kept up to date by append and replace, dropped by other changes.
-    mutable std::unordered_map<std::string, NameSlot, KeyHash, std::equal_to<>> nameIndex_;
+    mutable std::unordered_map<std::string_view, NameSlot, KeyHash> nameIndex_;
     mutable bool indexValid_ = false;
 
     // The last name looked up and where it was found, reused while the list
