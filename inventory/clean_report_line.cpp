@@ -190,7 +190,25 @@ private:
         text_.assign(*shared, 0, at + 1);
     }
 
+    // Runs one step, unless the working text lacks the first byte of what
+    // the step looks for (most lines hold none of them).
     void apply(const CleaningStep& step, std::string_view line)
+    {
+        if (step.step == Step::cutAtBreak) {
+            applyStep(step, line);
+            return;
+        }
+        // The set of bytes stays a superset of the text's: steps only remove
+        // text or put in the bytes of their replacement, which are added.
+        if (!bytes_)
+            bytes_.emplace(text_);
+        if (!bytes_->mayHold(step.find))
+            return;
+        applyStep(step, line);
+        bytes_->add(step.replaceBy);
+    }
+
+    void applyStep(const CleaningStep& step, std::string_view line)
     {
         switch (step.step) {
         case Step::replace:
@@ -221,6 +239,7 @@ private:
     std::size_t lineOffset_ = 0;
     std::string text_;
     std::optional<std::string_view> inertRemainder_;
+    std::optional<BytesPresent> bytes_;
 };
 
 } // namespace

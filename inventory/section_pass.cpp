@@ -20,15 +20,20 @@ struct Sections {
     bool inGained = false;
 };
 
-bool contains(std::string_view text, std::string_view part) { return firstPosition(part, text) > 0; }
+// A line's text with the bytes it holds, for quick searches.
+struct Text {
+    std::string_view text;
+    BytesPresent bytes{text};
+
+    bool contains(std::string_view part) const { return bytes.mayHold(part) && firstPosition(part, text) > 0; }
+};
 
 bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
 
-bool closesSections(std::string_view text)
+bool closesSections(const Text& line)
 {
-    return !beginsWithDigit(text) || std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) {
-        return contains(text, closer);
-    });
+    return !beginsWithDigit(line.text) ||
+           std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) { return line.contains(closer); });
 }
 
 // The amount between "Pénz:" and the first " arany", followed by " arany (50)".
@@ -51,9 +56,10 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
     int processed = 0;
     do {
         const std::string text = cleaner.clean(report, processed);
-        if (!text.empty() && closesSections(text))
+        const Text line{text};
+        if (!text.empty() && closesSections(line))
             sections = Sections{};
-        if (contains(text, reportText::money))
+        if (line.contains(reportText::money))
             heldLines.append(moneyEntry(text));
         if (!text.empty()) {
             if (sections.inCarried)
@@ -63,9 +69,9 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
             if (sections.inGained)
                 changeLines.append(text);
         }
-        sections.inCarried = sections.inCarried || contains(text, reportText::carriedHeading);
-        sections.inLost = sections.inLost || contains(text, reportText::lostHeading);
-        sections.inGained = sections.inGained || contains(text, reportText::gainedHeading);
+        sections.inCarried = sections.inCarried || line.contains(reportText::carriedHeading);
+        sections.inLost = sections.inLost || line.contains(reportText::lostHeading);
+        sections.inGained = sections.inGained || line.contains(reportText::gainedHeading);
 
         processed = checkedAdd(processed, 1);
         const long double share = static_cast<long double>(processed) / report.count() * passShare;

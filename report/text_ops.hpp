@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,26 @@ std::string replaceEvery(std::string_view text, std::string_view pattern, std::s
 
 // Without leading and trailing bytes of code 0 to 32. Code 160 stays.
 std::string_view trimmed(std::string_view text);
+
+// Which byte values a text holds: a pattern whose first byte the text lacks
+// cannot occur in it, so most searches of a short line need not run.
+class BytesPresent {
+public:
+    explicit BytesPresent(std::string_view text) { add(text); }
+
+    // Counts the bytes of text as present too (after text went into it).
+    void add(std::string_view text)
+    {
+        for (const char c : text)
+            bits_.set(static_cast<unsigned char>(c));
+    }
+    bool mayHold(std::string_view pattern) const
+    {
+        return !pattern.empty() && bits_.test(static_cast<unsigned char>(pattern.front()));
+    }
+
+private:
+    std::bitset<256> bits_;
+};
 
 } // namespace varnok
