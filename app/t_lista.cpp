@@ -148,10 +148,15 @@ void TLista::dispatch(Handler handler)
     }
 }
 
+std::array<std::unique_ptr<TStringList>*, 10> TLista::allLists()
+{
+    return {&lastTurns, &prevReport, &curReport, &prevStart,   &prevEnd,
+            &curStart,  &curEnd,     &heldLines, &changeLines, &resultLines};
+}
+
 void TLista::FormCreate()
 {
-    for (auto* list : {&lastTurns, &prevReport, &curReport, &prevStart, &prevEnd, &curStart, &curEnd, &heldLines,
-                       &changeLines, &resultLines})
+    for (auto* list : allLists())
         *list = std::make_unique<TStringList>();
 
     scanTurnReports(folder_, *lastTurns);
@@ -200,8 +205,7 @@ void TLista::kivon(const TStringList& minuend, const TStringList& subtracted, TS
 
 void TLista::FormClose()
 {
-    for (auto* list : {&lastTurns, &prevReport, &curReport, &prevStart, &prevEnd, &curStart, &curEnd, &heldLines,
-                       &changeLines, &resultLines})
+    for (auto* list : allLists())
         list->reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QFrame;
@@ -62,6 +63,8 @@ protected:
 
 private:
     void buildControls();
+    // The ten lists in the order they are created and freed.
+    std::array<std::unique_ptr<TStringList>*, 10> allLists();
     void FormCreate();
     void KarszamChange();
     void fordszamChange();

@@ -16,9 +16,6 @@ constexpr std::string_view noChange = "Nincs változás!"_cp;
 constexpr int differenceWidth = 6;
 constexpr long long passShare = 5; // positions a pass moves the bar
 
-// An entry's name is its text before its first "=".
-std::string_view nameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
-
 std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
 
 // One pass over the entries of walked: for each name, the difference
@@ -30,7 +27,7 @@ void differencePass(const TStringList& walked, bool walkedIsMinuend, const TStri
     const int base = progress.position();
     const int n = walked.count();
     for (int i = 0; i < n; ++i) {
-        const std::string_view name = nameOf(walked.at(i));
+        const std::string_view name = splitEntry(walked.at(i)).name;
         const std::int32_t own = parseWholeNumber(walked.value(name));
         const std::int32_t others = countOrZero(other.value(name));
         const std::int32_t difference = walkedIsMinuend ? checkedSubtract(own, others) : checkedSubtract(others, own);
@@ -44,7 +41,7 @@ void formatListing(TStringList& result)
 {
     const int n = result.count();
     for (int i = 0; i < n; ++i) {
-        const std::string name(nameOf(result.at(i)));
+        const std::string name(splitEntry(result.at(i)).name);
         const std::int32_t difference = parseWholeNumber(result.value(name));
         result.replace(i, writeWholeNumberInField(difference, differenceWidth) + " " + name);
     }

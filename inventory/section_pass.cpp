@@ -32,8 +32,9 @@ bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front
 
 bool closesSections(const Text& line)
 {
-    return !beginsWithDigit(line.text) ||
-           std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) { return line.contains(closer); });
+    return !beginsWithDigit(line.text) || std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) {
+        return line.contains(closer);
+    });
 }
 
 // The amount between "Pénz:" and the first " arany", followed by " arany (50)".

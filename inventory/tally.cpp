@@ -22,21 +22,6 @@ ItemLine splitItemLine(std::string_view entry)
     return {entry.substr(0, blank), entry.substr(blank + 1)};
 }
 
-// An inventory entry's name is its text before its first "="; its count is
-// the text after it.
-struct Entry {
-    std::string_view name;
-    std::string_view count;
-};
-
-Entry splitEntry(std::string_view entry)
-{
-    const auto equals = entry.find('=');
-    if (equals == std::string_view::npos)
-        return {entry, {}};
-    return {entry.substr(0, equals), entry.substr(equals + 1)};
-}
-
 std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
 
 void advance(ProgressIndicator& progress, std::int32_t step)

@@ -1,6 +1,7 @@
 #include "report/name_comparison.hpp"
 
 #include "report/code_page.hpp"
+#include "report/text_ops.hpp"
 
 #include <unicode/ucol.h>
 
@@ -41,11 +42,6 @@ UCollator& collator()
         slot = openCollator(localeFromEnvironment());
     return *slot->get();
 }
-
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
 
 // Keys of the names met so far. A report's names recur in every list of a
 // run, so each is handed to the collator about once. Emptied when it grows

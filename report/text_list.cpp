@@ -22,6 +22,14 @@ std::optional<std::string_view> nameOf(std::string_view line)
 
 } // namespace
 
+EntryParts splitEntry(std::string_view entry)
+{
+    const auto equals = entry.find('=');
+    if (equals == std::string_view::npos)
+        return {entry, {}};
+    return {entry.substr(0, equals), entry.substr(equals + 1)};
+}
+
 const std::string* TStringList::Line::nameSortKey() const
 {
     if (!nameKeyDone) {
@@ -62,38 +70,35 @@ std::string_view TStringList::at(int index) const
     return lines_[static_cast<std::size_t>(index)].text();
 }
 
-int TStringList::append(std::string text)
-{
-    ++generation_;
-    const int index = count();
-    lines_.push_back(makeLine(std::move(text)));
-    if (indexValid_)
-        indexLine(index);
-    return index;
-}
+int TStringList::append(std::string text) { return appendLine(makeLine(std::move(text))); }
 
 int TStringList::appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length)
 {
-    ++generation_;
-    const int index = count();
-    lines_.push_back(Line{std::move(storage), offset, length, nullptr, false});
-    if (indexValid_)
-        indexLine(index);
-    return index;
+    return appendLine(Line{std::move(storage), offset, length, nullptr, false});
 }
 
-void TStringList::insert(int index, std::string text)
-{
-    checkIndex(index, count() + 1);
-    lines_.insert(static_cast<std::size_t>(index), makeLine(std::move(text)));
-    invalidateIndex();
-}
+void TStringList::insert(int index, std::string text) { insertLine(index, makeLine(std::move(text))); }
 
 void TStringList::insertShared(int index, std::shared_ptr<const std::string> storage, std::size_t offset,
                                std::size_t length)
 {
+    insertLine(index, Line{std::move(storage), offset, length, nullptr, false});
+}
+
+int TStringList::appendLine(Line line)
+{
+    ++generation_;
+    const int index = count();
+    lines_.push_back(std::move(line));
+    if (indexValid_)
+        indexLine(index);
+    return index;
+}
+
+void TStringList::insertLine(int index, Line line)
+{
     checkIndex(index, count() + 1);
-    lines_.insert(static_cast<std::size_t>(index), Line{std::move(storage), offset, length, nullptr, false});
+    lines_.insert(static_cast<std::size_t>(index), std::move(line));
     invalidateIndex();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/gap_vector.hpp"
+#include "report/text_ops.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,14 @@
 #include <vector>
 
 namespace varnok {
+
+// A tally entry split at its first "=": the name before it (the whole text
+// when there is none) and the value after it (empty when there is none).
+struct EntryParts {
+    std::string_view name;
+    std::string_view value;
+};
+EntryParts splitEntry(std::string_view entry);
 
 // The program's one container: an ordered list of code page 1250 texts,
 // indexed from 0. Used plainly (report lines, the listing) or as a tally list
@@ -89,12 +98,10 @@ private:
         int first;
         int count;
     };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
 
     static Line makeLine(std::string text);
+    int appendLine(Line line);
+    void insertLine(int index, Line line);
     void checkIndex(int index, int limit) const;
     int findName(std::string_view name) const;
     void buildIndex() const;
@@ -105,7 +112,7 @@ private:
     GapVector<Line> lines_;
     // Name sort key -> where the lines of that name stand; built on the first
     // lookup, kept up to date by append and replace, dropped by other changes.
-    mutable std::unordered_map<std::string_view, NameSlot, KeyHash> nameIndex_;
+    mutable std::unordered_map<std::string_view, NameSlot, TextHash> nameIndex_;
     mutable bool indexValid_ = false;
 
     // The last name looked up and where it was found, reused while the list

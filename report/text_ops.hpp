@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ std::string replaceEvery(std::string_view text, std::string_view pattern, std::s
 
 // Without leading and trailing bytes of code 0 to 32. Code 160 stays.
 std::string_view trimmed(std::string_view text);
+
+// Hashes texts and views alike, so maps keyed by text can be searched with a
+// view without building a string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 // Which byte values a text holds: a pattern whose first byte the text lacks
 // cannot occur in it, so most searches of a short line need not run.
