@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace varnok;
     TStringList report;
-    splitIntoLines(report, std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size));
+    splitIntoLines(report, SharedText(std::string(reinterpret_cast<const char*>(data), size)));
     TStringList start, end, held, changes;
     Progress progress;
     try {

@@ -4,7 +4,6 @@
 #include "report/text_ops.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -182,12 +181,13 @@ private:
         if (at == std::string::npos)
             return;
         const std::size_t rest = at + mark.size();
-        auto shared = std::make_shared<const std::string>(std::move(text_));
-        lines_.insertShared(index_ + 1, shared, rest, shared->size() - rest);
-        const std::string_view remainder = std::string_view(*shared).substr(rest);
+        const SharedText shared(std::move(text_));
+        const std::string_view whole = shared.view();
+        lines_.insertShared(index_ + 1, shared, rest, whole.size() - rest);
+        const std::string_view remainder = whole.substr(rest);
         if (nothingToCleanBeforeTheCut(remainder))
             inertRemainder_ = remainder;
-        text_.assign(*shared, 0, at + 1);
+        text_.assign(whole.substr(0, at + 1));
     }
 
     // Runs one step, unless the working text lacks the first byte of what

@@ -27,10 +27,10 @@ std::filesystem::path scratchPathFor(const std::filesystem::path& path)
 
 } // namespace
 
-void splitIntoLines(TStringList& list, const std::shared_ptr<const std::string>& bytes)
+void splitIntoLines(TStringList& list, const SharedText& bytes)
 {
     list.clear();
-    const std::string_view text(*bytes);
+    const std::string_view text = bytes.view();
     const std::size_t end = std::min(text.find('\0'), text.size());
     const auto lineEnds = std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
                                         [](char c) { return c == '\r' || c == '\n'; });
@@ -53,16 +53,16 @@ void loadFromFile(TStringList& list, const std::filesystem::path& path, std::str
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw cannotOpenFileError(shownName);
-    auto bytes = std::make_shared<std::string>();
+    std::string bytes;
     file.seekg(0, std::ios::end);
     const auto size = file.tellg();
     file.seekg(0, std::ios::beg);
     if (size < 0)
         throw cannotOpenFileError(shownName);
-    bytes->resize(static_cast<std::size_t>(size));
-    if (!file.read(bytes->data(), size))
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!file.read(bytes.data(), size))
         throw cannotOpenFileError(shownName);
-    splitIntoLines(list, bytes);
+    splitIntoLines(list, SharedText(std::move(bytes)));
 }
 
 void saveToFile(const TStringList& list, const std::filesystem::path& path, std::string_view shownName)

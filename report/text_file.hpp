@@ -16,7 +16,7 @@ namespace varnok {
 void loadFromFile(TStringList& list, const std::filesystem::path& path, std::string_view shownName);
 
 // Splits bytes into lines as loadFromFile does.
-void splitIntoLines(TStringList& list, const std::shared_ptr<const std::string>& bytes);
+void splitIntoLines(TStringList& list, const SharedText& bytes);
 
 // Writes every line followed by CR LF, replacing the file. The new text goes
 // to a scratch file first and replaces the old file only when it is complete,

@@ -49,12 +49,25 @@ TStringList& TStringList::operator=(const TStringList& other)
     return *this;
 }
 
-TStringList::Line TStringList::makeLine(std::string text)
+TStringList::Line TStringList::storeText(std::initializer_list<std::string_view> pieces)
 {
-    Line line;
-    line.length = text.size();
-    if (!text.empty())
-        line.storage = std::make_shared<const std::string>(std::move(text));
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces)
+        length += piece.size();
+    if (length == 0)
+        return Line{};
+    if (store_.room() < length) {
+        store_ = SharedText::withCapacity(std::max(nextBlockSize_, length));
+        nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
+    }
+    Line line{store_, 0, length, nullptr, false};
+    bool first = true;
+    for (const std::string_view piece : pieces) {
+        const std::size_t offset = store_.appendInPlace(piece);
+        if (first)
+            line.offset = offset;
+        first = false;
+    }
     return line;
 }
 
@@ -70,16 +83,16 @@ std::string_view TStringList::at(int index) const
     return lines_[static_cast<std::size_t>(index)].text();
 }
 
-int TStringList::append(std::string text) { return appendLine(makeLine(std::move(text))); }
+int TStringList::append(std::string_view text) { return appendLine(storeText({text})); }
 
-int TStringList::appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length)
+int TStringList::appendShared(SharedText storage, std::size_t offset, std::size_t length)
 {
     return appendLine(Line{std::move(storage), offset, length, nullptr, false});
 }
 
-void TStringList::insert(int index, std::string text) { insertLine(index, makeLine(std::move(text))); }
+void TStringList::insert(int index, std::string_view text) { insertLine(index, storeText({text})); }
 
-void TStringList::insertShared(int index, std::shared_ptr<const std::string> storage, std::size_t offset,
+void TStringList::insertShared(int index, SharedText storage, std::size_t offset,
                                std::size_t length)
 {
     insertLine(index, Line{std::move(storage), offset, length, nullptr, false});
@@ -109,10 +122,14 @@ void TStringList::insertPieceOf(int index, int source, std::size_t offset, std::
     insertShared(index, from.storage, from.offset + offset, length);
 }
 
-void TStringList::replace(int index, std::string text)
+void TStringList::replace(int index, std::string_view text)
 {
     checkIndex(index, count());
-    Line fresh = makeLine(std::move(text));
+    replaceLine(index, storeText({text}));
+}
+
+void TStringList::replaceLine(int index, Line fresh)
+{
     Line& line = lines_[static_cast<std::size_t>(index)];
     if (!indexValid_) {
         ++generation_;
@@ -149,6 +166,8 @@ void TStringList::remove(int index)
 void TStringList::clear()
 {
     lines_.clear();
+    store_ = SharedText();
+    nextBlockSize_ = minimumBlockSize;
     invalidateIndex();
 }
 
@@ -184,13 +203,11 @@ void TStringList::setValue(std::string_view name, std::string_view value)
             remove(index);
         return;
     }
-    std::string entry;
-    entry.reserve(name.size() + 1 + value.size());
-    entry.append(name).append("=").append(value);
+    Line entry = storeText({name, "=", value});
     if (index >= 0)
-        replace(index, std::move(entry));
+        replaceLine(index, std::move(entry));
     else
-        append(std::move(entry));
+        appendLine(std::move(entry));
 }
 
 int TStringList::findName(std::string_view name) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "report/gap_vector.hpp"
+#include "report/shared_text.hpp"
 #include "report/text_ops.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,17 +46,17 @@ public:
     // replaced or removed or the list is cleared. Throws the list-index error.
     std::string_view at(int index) const;
 
-    // Adds a last line; gives its index.
-    int append(std::string text);
+    // Adds a last line holding a copy of text; gives its index.
+    int append(std::string_view text);
     // Adds a last line holding length bytes of storage from offset on.
-    int appendShared(std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length);
+    int appendShared(SharedText storage, std::size_t offset, std::size_t length);
     // Puts a new line at index (0 to count); later lines move up.
-    void insert(int index, std::string text);
-    void insertShared(int index, std::shared_ptr<const std::string> storage, std::size_t offset, std::size_t length);
+    void insert(int index, std::string_view text);
+    void insertShared(int index, SharedText storage, std::size_t offset, std::size_t length);
     // Puts a new line at index holding length bytes of line source from
     // offset on, sharing that line's bytes.
     void insertPieceOf(int index, int source, std::size_t offset, std::size_t length);
-    void replace(int index, std::string text);
+    void replace(int index, std::string_view text);
     void remove(int index);
     void clear();
     // Makes room for count lines in all, so that appending them moves nothing.
@@ -76,7 +78,7 @@ public:
 
 private:
     struct Line {
-        std::shared_ptr<const std::string> storage;
+        SharedText storage;
         std::size_t offset = 0;
         std::size_t length = 0;
         // The sort key of the line's name, computed on first use; none when
@@ -86,7 +88,7 @@ private:
 
         std::string_view text() const
         {
-            return storage ? std::string_view(*storage).substr(offset, length) : std::string_view{};
+            return storage.view().substr(offset, length);
         }
         const std::string* nameSortKey() const;
         Line copy() const { return Line{storage, offset, length, nullptr, false}; }
@@ -99,8 +101,11 @@ private:
         int count;
     };
 
-    static Line makeLine(std::string text);
+    // A line holding a copy of the pieces one after another, kept in the
+    // list's own text block: short texts cost no allocation each.
+    Line storeText(std::initializer_list<std::string_view> pieces);
     int appendLine(Line line);
+    void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
     void checkIndex(int index, int limit) const;
     int findName(std::string_view name) const;
@@ -110,6 +115,13 @@ private:
     void invalidateIndex() const;
 
     GapVector<Line> lines_;
+    // Where copies of new texts go; a fresh block, twice as large up to a
+    // limit, when a text does not fit. Replaced texts stay in their block
+    // until no line views it any more.
+    SharedText store_;
+    std::size_t nextBlockSize_ = minimumBlockSize;
+    static constexpr std::size_t minimumBlockSize = 256;
+    static constexpr std::size_t maximumBlockSize = 64 * 1024;
     // Name sort key -> where the lines of that name stand; built on the first
     // lookup, kept up to date by append and replace, dropped by other changes.
     mutable std::unordered_map<std::string_view, NameSlot, TextHash> nameIndex_;
