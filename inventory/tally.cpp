@@ -52,8 +52,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
     changeLines.sort();
     advance(progress, 1);
 
-    for (int i = 0; i < endInventory.count(); ++i)
-        startInventory.append(std::string(endInventory.at(i)));
+    startInventory.assign(endInventory);
     for (int i = 0; i < changeLines.count(); ++i) {
         const auto [name, countText] = splitEntry(changeLines.at(i));
         const std::int32_t change = parseWholeNumber(countText);

@@ -1,7 +1,7 @@
 #include "report/name_comparison.hpp"
 
 #include "report/code_page.hpp"
-#include "report/text_ops.hpp"
+#include "report/text_numbering.hpp"
 
 #include <unicode/ucol.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
+#include <vector>
 
 namespace varnok::names {
 namespace {
@@ -43,16 +43,29 @@ UCollator& collator()
     return *slot->get();
 }
 
-// Keys of the names met so far. A report's names recur in every list of a
-// run, so each is handed to the collator about once. Emptied when it grows
-// large, so memory stays bounded whatever the reports hold.
-using KeyMemo = std::unordered_map<std::string, std::shared_ptr<const std::string>, TextHash, std::equal_to<>>;
-constexpr std::size_t keyMemoLimit = 1 << 20;
+// The numbers of the names met so far. A report's names recur in every list
+// of a run, so each spelling is handed to the collator about once.
+struct NameIds {
+    TextNumbering spellings;
+    std::vector<NameId> idOfSpelling;
+    TextNumbering keys; // a key's number is the id of the names that have it
+    std::uint64_t generation = 0;
 
-KeyMemo& keyMemo()
+    void forget()
+    {
+        spellings.clear();
+        idOfSpelling.clear();
+        idOfSpelling.shrink_to_fit();
+        keys.clear();
+        ++generation;
+    }
+};
+constexpr std::size_t spellingLimit = 1 << 20;
+
+NameIds& nameIds()
 {
-    static KeyMemo memo;
-    return memo;
+    static NameIds ids;
+    return ids;
 }
 
 } // namespace
@@ -76,7 +89,7 @@ std::string localeFromEnvironment()
 void useLocale(const std::string& icuLocale)
 {
     current() = openCollator(icuLocale);
-    keyMemo().clear();
+    nameIds().forget();
 }
 
 void appendSortKey(std::string& out, std::string_view cp1250Text)
@@ -98,21 +111,34 @@ void appendSortKey(std::string& out, std::string_view cp1250Text)
     out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 
-const std::shared_ptr<const std::string>& memoisedKey(std::string_view cp1250Text)
+std::string sortKey(std::string_view cp1250Text)
 {
-    KeyMemo& memo = keyMemo();
-    if (const auto found = memo.find(cp1250Text); found != memo.end())
-        return found->second;
-    if (memo.size() >= keyMemoLimit)
-        memo.clear(); // keys handed out stay alive with those who hold them
-    auto key = std::make_shared<std::string>();
-    appendSortKey(*key, cp1250Text);
-    return memo.emplace(std::string(cp1250Text), std::move(key)).first->second;
+    std::string key;
+    appendSortKey(key, cp1250Text);
+    return key;
 }
 
-std::string_view sortKey(std::string_view cp1250Text) { return *memoisedKey(cp1250Text); }
+NameId nameId(std::string_view cp1250Text)
+{
+    NameIds& ids = nameIds();
+    if (const auto spelling = ids.spellings.find(cp1250Text); spelling != TextNumbering::none)
+        return ids.idOfSpelling[spelling];
+    static std::string key;
+    key.clear();
+    appendSortKey(key, cp1250Text);
+    const NameId id = ids.keys.add(key);
+    ids.spellings.add(cp1250Text);
+    ids.idOfSpelling.push_back(id);
+    return id;
+}
 
-std::shared_ptr<const std::string> sharedSortKey(std::string_view cp1250Text) { return memoisedKey(cp1250Text); }
+std::uint64_t idGeneration() { return nameIds().generation; }
+
+void forgetIdsWhenMany()
+{
+    if (nameIds().spellings.size() >= spellingLimit)
+        nameIds().forget();
+}
 
 int compare(std::string_view a, std::string_view b)
 {

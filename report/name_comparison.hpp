@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,12 +20,21 @@ std::string localeFromEnvironment();
 void useLocale(const std::string& icuLocale);
 
 // A byte string whose byte order is the name comparison's order: two texts
-// compare equal exactly when their keys are equal. The view stays valid until
-// the next call.
-std::string_view sortKey(std::string_view cp1250Text);
+// compare equal exactly when their keys are equal.
+std::string sortKey(std::string_view cp1250Text);
 
-// The same key, shared: it stays valid as long as the caller keeps it.
-std::shared_ptr<const std::string> sharedSortKey(std::string_view cp1250Text);
+// A number for a text's sort key: texts get the same number exactly when
+// they compare equal. Keys are computed once per spelling met and kept.
+// Numbers stay valid while idGeneration() stays the same.
+using NameId = std::uint32_t;
+NameId nameId(std::string_view cp1250Text);
+std::uint64_t idGeneration();
+
+// Forgets every number once very many have been handed out, so memory stays
+// bounded however many reports the program compares; idGeneration() then
+// changes. Call it only where no number is held except in caches that check
+// idGeneration() before use.
+void forgetIdsWhenMany();
 
 // Appends the sort key of a text to out without keeping it (for texts that
 // are seldom compared twice, such as whole lines being sorted).

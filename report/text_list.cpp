@@ -2,7 +2,6 @@
 
 #include "report/error.hpp"
 #include "report/list_sort.hpp"
-#include "report/name_comparison.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -30,14 +29,13 @@ EntryParts splitEntry(std::string_view entry)
     return {entry.substr(0, equals), entry.substr(equals + 1)};
 }
 
-const std::string* TStringList::Line::nameSortKey() const
+names::NameId TStringList::Line::name() const
 {
-    if (!nameKeyDone) {
-        if (const auto name = nameOf(text()))
-            nameKey = names::sharedSortKey(*name);
-        nameKeyDone = true;
+    if (nameId == unknownName) {
+        const auto name = nameOf(text());
+        nameId = name ? names::nameId(*name) : noName;
     }
-    return nameKey.get();
+    return nameId;
 }
 
 TStringList::TStringList(const TStringList& other) { assign(other); }
@@ -60,7 +58,7 @@ TStringList::Line TStringList::storeText(std::initializer_list<std::string_view>
         store_ = SharedText::withCapacity(std::max(nextBlockSize_, length));
         nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
     }
-    Line line{store_, 0, length, nullptr, false};
+    Line line{store_, 0, length};
     bool first = true;
     for (const std::string_view piece : pieces) {
         const std::size_t offset = store_.appendInPlace(piece);
@@ -87,7 +85,7 @@ int TStringList::append(std::string_view text) { return appendLine(storeText({te
 
 int TStringList::appendShared(SharedText storage, std::size_t offset, std::size_t length)
 {
-    return appendLine(Line{std::move(storage), offset, length, nullptr, false});
+    return appendLine(Line{std::move(storage), offset, length});
 }
 
 void TStringList::insert(int index, std::string_view text) { insertLine(index, storeText({text})); }
@@ -95,7 +93,7 @@ void TStringList::insert(int index, std::string_view text) { insertLine(index, s
 void TStringList::insertShared(int index, SharedText storage, std::size_t offset,
                                std::size_t length)
 {
-    insertLine(index, Line{std::move(storage), offset, length, nullptr, false});
+    insertLine(index, Line{std::move(storage), offset, length});
 }
 
 int TStringList::appendLine(Line line)
@@ -103,6 +101,8 @@ int TStringList::appendLine(Line line)
     ++generation_;
     const int index = count();
     lines_.push_back(std::move(line));
+    if (indexValid_)
+        refreshNameIds();
     if (indexValid_)
         indexLine(index);
     return index;
@@ -131,27 +131,23 @@ void TStringList::replace(int index, std::string_view text)
 void TStringList::replaceLine(int index, Line fresh)
 {
     Line& line = lines_[static_cast<std::size_t>(index)];
+    if (indexValid_)
+        refreshNameIds();
     if (!indexValid_) {
         ++generation_;
-    } else {
-        // A tally rewrites an entry under the same name: the index stays as it
-        // is, and a name spelt byte for byte alike keeps its key.
-        if (line.nameKeyDone && nameOf(line.text()) == nameOf(fresh.text())) {
-            fresh.nameKey = std::move(line.nameKey);
-            fresh.nameKeyDone = true;
-            line = std::move(fresh);
-            return;
-        }
-        const std::string* oldKey = line.nameSortKey();
-        const std::string* newKey = fresh.nameSortKey();
-        const bool sameName = oldKey == nullptr ? newKey == nullptr : newKey != nullptr && *oldKey == *newKey;
-        if (!sameName) {
-            unindexLine(index);
-            line = std::move(fresh);
-            indexLine(index);
-            ++generation_;
-            return;
-        }
+        line = std::move(fresh);
+        return;
+    }
+    // A tally rewrites an entry under the same name: the index stays as it
+    // is, and a name spelt byte for byte alike keeps its number.
+    if (line.nameId != unknownName && nameOf(line.text()) == nameOf(fresh.text()))
+        fresh.nameId = line.nameId;
+    if (fresh.name() != line.name()) {
+        unindexLine(index);
+        line = std::move(fresh);
+        indexLine(index);
+        ++generation_;
+        return;
     }
     line = std::move(fresh);
 }
@@ -182,8 +178,10 @@ void TStringList::assign(const TStringList& other)
     if (this == &other)
         return;
     clear();
+    lines_.reserve(static_cast<std::size_t>(other.count()));
     for (int i = 0; i < other.count(); ++i)
-        lines_.push_back(other.lines_[static_cast<std::size_t>(i)].copy());
+        lines_.push_back(other.lines_[static_cast<std::size_t>(i)]);
+    idGeneration_ = other.idGeneration_; // the name numbers come along
 }
 
 std::string_view TStringList::value(std::string_view name) const
@@ -215,11 +213,12 @@ int TStringList::findName(std::string_view name) const
     // A line's name ends before its first "=", so a name holding one is never found.
     if (name.find('=') != std::string_view::npos)
         return -1;
+    refreshNameIds();
     if (lastLookup_.generation == generation_ && lastLookup_.name == name)
         return lastLookup_.index;
     if (!indexValid_)
         buildIndex();
-    const auto found = nameIndex_.find(names::sortKey(name));
+    const auto found = nameIndex_.find(names::nameId(name));
     const int index = found == nameIndex_.end() ? -1 : found->second.first;
     lastLookup_.name.assign(name); // reuses the memory of the last name
     lastLookup_.index = index;
@@ -237,14 +236,11 @@ void TStringList::buildIndex() const
 
 void TStringList::indexLine(int index) const
 {
-    const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey();
-    if (key == nullptr)
+    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
+    if (name == noName)
         return;
-    const auto [slot, added] = nameIndex_.try_emplace(*key, NameSlot{nullptr, index, 1});
-    if (added) {
-        // The map's key views the key string; the slot keeps that string alive.
-        slot->second.key = lines_[static_cast<std::size_t>(index)].nameKey;
-    } else {
+    const auto [slot, added] = nameIndex_.try_emplace(name, NameSlot{index, 1});
+    if (!added) {
         slot->second.first = std::min(slot->second.first, index);
         ++slot->second.count;
     }
@@ -254,10 +250,10 @@ void TStringList::indexLine(int index) const
 // name, the next one takes its place.
 void TStringList::unindexLine(int index) const
 {
-    const std::string* key = lines_[static_cast<std::size_t>(index)].nameSortKey();
-    if (key == nullptr)
+    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
+    if (name == noName)
         return;
-    const auto slot = nameIndex_.find(*key);
+    const auto slot = nameIndex_.find(name);
     if (slot == nameIndex_.end())
         return;
     if (--slot->second.count == 0) {
@@ -267,8 +263,7 @@ void TStringList::unindexLine(int index) const
     if (slot->second.first != index)
         return;
     for (int next = index + 1; next < count(); ++next) {
-        const std::string* nextKey = lines_[static_cast<std::size_t>(next)].nameSortKey();
-        if (nextKey != nullptr && *nextKey == *key) {
+        if (lines_[static_cast<std::size_t>(next)].name() == name) {
             slot->second.first = next;
             return;
         }
@@ -282,6 +277,19 @@ void TStringList::invalidateIndex() const
         return;
     nameIndex_.clear();
     indexValid_ = false;
+}
+
+// Name numbers are handed out anew after the numbering forgets them; the
+// lines' numbers and the index then go, to be worked out again.
+void TStringList::refreshNameIds() const
+{
+    names::forgetIdsWhenMany();
+    if (idGeneration_ == names::idGeneration())
+        return;
+    idGeneration_ = names::idGeneration();
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        lines_[i].nameId = unknownName;
+    invalidateIndex();
 }
 
 void TStringList::sort()

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "report/gap_vector.hpp"
+#include "report/name_comparison.hpp"
 #include "report/shared_text.hpp"
 #include "report/text_ops.hpp"
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,8 +29,9 @@ EntryParts splitEntry(std::string_view entry);
 //
 // A line may share its bytes with other lines (all lines of a loaded file, or
 // a cut-off remainder and the text it was cut from), so a cut never copies
-// what follows it. The name comparison's sort keys are computed once per line
-// and kept with it; value lookups go through an index of name keys.
+// what follows it. Each line keeps the number its name has under the name
+// comparison once worked out; value lookups go through an index of those
+// numbers.
 class TStringList {
 public:
     TStringList() = default;
@@ -81,22 +82,20 @@ private:
         SharedText storage;
         std::size_t offset = 0;
         std::size_t length = 0;
-        // The sort key of the line's name, computed on first use; none when
-        // the line holds no "=".
-        mutable std::shared_ptr<const std::string> nameKey;
-        mutable bool nameKeyDone = false;
+        // The number of the line's name, worked out on first use.
+        mutable names::NameId nameId = unknownName;
 
         std::string_view text() const
         {
             return storage.view().substr(offset, length);
         }
-        const std::string* nameSortKey() const;
-        Line copy() const { return Line{storage, offset, length, nullptr, false}; }
+        names::NameId name() const;
     };
+    static constexpr names::NameId unknownName = ~names::NameId{0};
+    static constexpr names::NameId noName = unknownName - 1; // the line holds no "="
 
     // Where the lines of one name stand: the first of them and how many.
     struct NameSlot {
-        std::shared_ptr<const std::string> key; // what the index's key views
         int first;
         int count;
     };
@@ -113,6 +112,7 @@ private:
     void indexLine(int index) const;
     void unindexLine(int index) const;
     void invalidateIndex() const;
+    void refreshNameIds() const;
 
     GapVector<Line> lines_;
     // Where copies of new texts go; a fresh block, twice as large up to a
@@ -122,10 +122,12 @@ private:
     std::size_t nextBlockSize_ = minimumBlockSize;
     static constexpr std::size_t minimumBlockSize = 256;
     static constexpr std::size_t maximumBlockSize = 64 * 1024;
-    // Name sort key -> where the lines of that name stand; built on the first
+    // Name number -> where the lines of that name stand; built on the first
     // lookup, kept up to date by append and replace, dropped by other changes.
-    mutable std::unordered_map<std::string_view, NameSlot, TextHash> nameIndex_;
+    mutable std::unordered_map<names::NameId, NameSlot> nameIndex_;
     mutable bool indexValid_ = false;
+    // The name numbering the lines' numbers and the index belong to.
+    mutable std::uint64_t idGeneration_ = 0;
 
     // The last name looked up and where it was found, reused while the list
     // is unchanged: a tally reads a value and then stores the new one.

@@ -154,6 +154,29 @@ TEST(ValueLookup, StaysRightThroughEveryKindOfChange)
     EXPECT_EQ(list.value("b"), "");
 }
 
+// The numbering of names starts afresh (as it does after very many names);
+// lists that were built before must not take their old numbers for new ones.
+TEST(ValueLookup, StaysRightWhenNameNumbersAreHandedOutAnew)
+{
+    TStringList list = listOf({"alma=1", "korte=2"});
+    TStringList copy;
+    copy.assign(list);
+    EXPECT_EQ(list.value("ALMA"), "1");
+    EXPECT_EQ(copy.value("korte"), "2");
+
+    names::useLocale("hu_HU");
+    // Numbered in the opposite order now, so stale numbers would swap them.
+    EXPECT_EQ(TStringList().value("korte"), "");
+    EXPECT_EQ(TStringList().value("alma"), "");
+
+    EXPECT_EQ(list.value("alma"), "1");
+    EXPECT_EQ(list.value("korte"), "2");
+    copy.setValue("KORTE", "5");
+    EXPECT_THAT(linesOf(copy), ElementsAre("alma=1", "KORTE=5"));
+    list.append("szilva=3");
+    EXPECT_EQ(list.value("Szilva"), "3");
+}
+
 TEST(Sort, ComparesWholeLinesByTheNameComparison)
 {
     TStringList list = listOf({"b=1", "a=2",

@@ -1,0 +1,42 @@
+#include "report/text_numbering.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace varnok {
+namespace {
+
+// Enough texts that the table grows many times, including the empty text and
+// texts that differ only in their last byte or their length.
+std::string textNumber(int i) { return i == 0 ? std::string() : "name" + std::to_string(i / 2) + (i % 2 ? "a" : ""); }
+
+TEST(TextNumbering, NumbersDistinctTextsInOrderAndFindsThemAgain)
+{
+    TextNumbering numbering;
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(numbering.add(textNumber(i)), static_cast<std::uint32_t>(i)) << i;
+    EXPECT_EQ(numbering.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(numbering.find(textNumber(i)), static_cast<std::uint32_t>(i)) << i;
+        ASSERT_EQ(numbering.add(textNumber(i)), static_cast<std::uint32_t>(i)) << i;
+    }
+    EXPECT_EQ(numbering.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(numbering.find("name"), TextNumbering::none);
+    EXPECT_EQ(numbering.find(std::string("name1\0", 6)), TextNumbering::none);
+}
+
+TEST(TextNumbering, ClearForgetsEveryText)
+{
+    TextNumbering numbering;
+    EXPECT_EQ(numbering.find("kard"), TextNumbering::none);
+    numbering.add("kard");
+    numbering.add("pajzs");
+    numbering.clear();
+    EXPECT_EQ(numbering.find("kard"), TextNumbering::none);
+    EXPECT_EQ(numbering.add("pajzs"), 0U);
+}
+
+} // namespace
+} // namespace varnok
