@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,19 +13,30 @@ namespace varnok {
 // A block of text bytes that lines of one or more lists view: a loaded file,
 // a line that was cut in two, or a list's store of short texts. The block
 // lives while a handle to it does. The count is plain, not atomic: lists and
-// the texts they share are used from one thread (the window's).
+// the texts they share are used from one thread (the window's). A block
+// holds less than 4 GiB, so that 32 bits tell where a line lies in it.
 class SharedText {
 public:
+    static constexpr std::size_t maximumSize = std::numeric_limits<std::uint32_t>::max();
+
     SharedText() = default;
     // Takes over bytes as a block of its own.
-    explicit SharedText(std::string bytes) : block_(new Block{1, std::move(bytes)}) {}
+    explicit SharedText(std::string bytes) : block_(new Block{1, std::move(checkedSize(bytes))}) {}
 
     // An empty block that can take capacity bytes without moving.
     static SharedText withCapacity(std::size_t capacity)
     {
         SharedText text{std::string()};
-        text.block_->bytes.reserve(capacity);
+        text.block_->bytes.reserve(checkedSize(capacity));
         return text;
+    }
+
+    // Throws std::length_error for a size a block cannot hold.
+    static std::size_t checkedSize(std::size_t size)
+    {
+        if (size > maximumSize)
+            throw std::length_error("A text of 4 GiB or more cannot be held");
+        return size;
     }
 
     SharedText(const SharedText& other) noexcept : block_(other.block_)
@@ -47,16 +61,17 @@ public:
     // Bytes the block can still take without moving the bytes it holds.
     std::size_t room() const { return block_ != nullptr ? block_->bytes.capacity() - block_->bytes.size() : 0; }
 
-    // Appends text, which must fit in room(); gives the offset it starts at.
-    // Bytes already viewed stay where they are.
-    std::size_t appendInPlace(std::string_view text)
-    {
-        const std::size_t offset = block_->bytes.size();
-        block_->bytes.append(text);
-        return offset;
-    }
+    // Appends text, which must fit in room(). Bytes already viewed stay
+    // where they are.
+    void appendInPlace(std::string_view text) { block_->bytes.append(text); }
 
 private:
+    static std::string& checkedSize(std::string& bytes)
+    {
+        checkedSize(bytes.size());
+        return bytes;
+    }
+
     struct Block {
         std::size_t references;
         std::string bytes;

@@ -59,7 +59,7 @@ void loadFromFile(TStringList& list, const std::filesystem::path& path, std::str
     file.seekg(0, std::ios::beg);
     if (size < 0)
         throw cannotOpenFileError(shownName);
-    bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(SharedText::checkedSize(static_cast<std::size_t>(size)));
     if (!file.read(bytes.data(), size))
         throw cannotOpenFileError(shownName);
     splitIntoLines(list, SharedText(std::move(bytes)));

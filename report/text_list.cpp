@@ -58,15 +58,17 @@ TStringList::Line TStringList::storeText(std::initializer_list<std::string_view>
         store_ = SharedText::withCapacity(std::max(nextBlockSize_, length));
         nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
     }
-    Line line{store_, 0, length};
-    bool first = true;
-    for (const std::string_view piece : pieces) {
-        const std::size_t offset = store_.appendInPlace(piece);
-        if (first)
-            line.offset = offset;
-        first = false;
-    }
+    Line line = sharedLine(store_, store_.view().size(), length);
+    for (const std::string_view piece : pieces)
+        store_.appendInPlace(piece);
     return line;
+}
+
+// Offsets and lengths inside a block fit in 32 bits, as blocks are smaller
+// than 4 GiB.
+TStringList::Line TStringList::sharedLine(SharedText storage, std::size_t offset, std::size_t length)
+{
+    return Line{std::move(storage), static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)};
 }
 
 void TStringList::checkIndex(int index, int limit) const
@@ -85,7 +87,7 @@ int TStringList::append(std::string_view text) { return appendLine(storeText({te
 
 int TStringList::appendShared(SharedText storage, std::size_t offset, std::size_t length)
 {
-    return appendLine(Line{std::move(storage), offset, length});
+    return appendLine(sharedLine(std::move(storage), offset, length));
 }
 
 void TStringList::insert(int index, std::string_view text) { insertLine(index, storeText({text})); }
@@ -93,7 +95,7 @@ void TStringList::insert(int index, std::string_view text) { insertLine(index, s
 void TStringList::insertShared(int index, SharedText storage, std::size_t offset,
                                std::size_t length)
 {
-    insertLine(index, Line{std::move(storage), offset, length});
+    insertLine(index, sharedLine(std::move(storage), offset, length));
 }
 
 int TStringList::appendLine(Line line)

@@ -80,8 +80,8 @@ public:
 private:
     struct Line {
         SharedText storage;
-        std::size_t offset = 0;
-        std::size_t length = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
         // The number of the line's name, worked out on first use.
         mutable names::NameId nameId = unknownName;
 
@@ -103,6 +103,7 @@ private:
     // A line holding a copy of the pieces one after another, kept in the
     // list's own text block: short texts cost no allocation each.
     Line storeText(std::initializer_list<std::string_view> pieces);
+    static Line sharedLine(SharedText storage, std::size_t offset, std::size_t length);
     int appendLine(Line line);
     void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
