@@ -1,13 +1,17 @@
 #include "report/text_numbering.hpp"
 
+#include <cstring>
 #include <functional>
 #include <new>
 
 namespace varnok {
 
-std::size_t TextNumbering::hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+std::uint32_t TextNumbering::hashOf(std::string_view text)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+}
 
-std::size_t TextNumbering::slotFor(std::string_view text, std::size_t hash) const
+std::size_t TextNumbering::slotFor(std::string_view text, std::uint32_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -15,7 +19,7 @@ std::size_t TextNumbering::slotFor(std::string_view text, std::size_t hash) cons
         if (held == 0)
             return slot;
         const Entry& entry = entries_[held - 1];
-        if (entry.hash == hash && std::string_view(bytes_).substr(entry.offset, entry.length) == text)
+        if (entry.hash == hash && entry.text() == text)
             return slot;
     }
 }
@@ -32,15 +36,14 @@ std::uint32_t TextNumbering::add(std::string_view text)
 {
     if ((entries_.size() + 1) * 2 > slots_.size())
         grow();
-    const std::size_t hash = hashOf(text);
+    const std::uint32_t hash = hashOf(text);
     const std::size_t slot = slotFor(text, hash);
     if (slots_[slot] != 0)
         return slots_[slot] - 1;
-    if (entries_.size() >= none - 1)
+    if (entries_.size() >= none - 1 || text.size() > none)
         throw std::bad_alloc();
     const auto number = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back(Entry{hash, bytes_.size(), text.size()});
-    bytes_.append(text);
+    entries_.push_back(Entry{keep(text), static_cast<std::uint32_t>(text.size()), hash});
     slots_[slot] = number + 1;
     return number;
 }
@@ -57,10 +60,35 @@ void TextNumbering::grow()
     }
 }
 
+const char* TextNumbering::keep(std::string_view text)
+{
+    if (text.empty())
+        return "";
+    char* kept = nullptr;
+    if (text.size() > blockSize / 4) {
+        // A long text gets a block of its own; short ones go on filling the
+        // current block.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
+        kept = blocks_.back().get();
+    } else {
+        if (text.size() > blockRoom_) {
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+            free_ = blocks_.back().get();
+            blockRoom_ = blockSize;
+        }
+        kept = free_;
+        free_ += text.size();
+        blockRoom_ -= text.size();
+    }
+    return static_cast<const char*>(std::memcpy(kept, text.data(), text.size()));
+}
+
 void TextNumbering::clear()
 {
-    bytes_.clear();
-    bytes_.shrink_to_fit();
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    free_ = nullptr;
+    blockRoom_ = 0;
     entries_.clear();
     entries_.shrink_to_fit();
     slots_.clear();

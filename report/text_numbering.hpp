@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,9 @@
 namespace varnok {
 
 // Distinct texts numbered 0, 1, 2, ... in the order they were added, found
-// again by their bytes. All texts live in one buffer and an open-addressing
-// table of numbers finds them, so a text costs its bytes and a few words,
-// not an allocation of its own.
+// again by their bytes. The texts are copied into large blocks and an
+// open-addressing table of numbers finds them, so a text costs its bytes and
+// a few words, not an allocation of its own.
 class TextNumbering {
 public:
     static constexpr std::uint32_t none = ~std::uint32_t{0};
@@ -27,17 +28,24 @@ public:
 
 private:
     struct Entry {
-        std::size_t hash;
-        std::size_t offset;
-        std::size_t length;
+        const char* bytes;
+        std::uint32_t length;
+        std::uint32_t hash;
+
+        std::string_view text() const { return {bytes, length}; }
     };
 
-    static std::size_t hashOf(std::string_view text);
+    static std::uint32_t hashOf(std::string_view text);
     // The slot holding text's number, or the empty slot where it would go.
-    std::size_t slotFor(std::string_view text, std::size_t hash) const;
+    std::size_t slotFor(std::string_view text, std::uint32_t hash) const;
     void grow();
+    // A copy of text that stays where it is until clear().
+    const char* keep(std::string_view text);
 
-    std::string bytes_;
+    static constexpr std::size_t blockSize = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* free_ = nullptr;      // where the current block's unused bytes start
+    std::size_t blockRoom_ = 0; // how many there are
     std::vector<Entry> entries_;
     // Number + 1 of the text in each slot, 0 for an empty slot; the slot
     // count is a power of two and at least twice the number of texts.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <cstdint>
 
 namespace varnok {
 namespace {
@@ -25,6 +26,20 @@ TEST(TextNumbering, NumbersDistinctTextsInOrderAndFindsThemAgain)
     EXPECT_EQ(numbering.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(numbering.find("name"), TextNumbering::none);
     EXPECT_EQ(numbering.find(std::string("name1\0", 6)), TextNumbering::none);
+}
+
+TEST(TextNumbering, KeepsLongTextsBesideShortOnes)
+{
+    TextNumbering numbering;
+    const std::string longText(100000, 'x');
+    EXPECT_EQ(numbering.add("kard"), 0U);
+    EXPECT_EQ(numbering.add(longText), 1U);
+    EXPECT_EQ(numbering.add("pajzs"), 2U);
+    EXPECT_EQ(numbering.add(longText + "y"), 3U);
+    EXPECT_EQ(numbering.find("kard"), 0U);
+    EXPECT_EQ(numbering.find(longText), 1U);
+    EXPECT_EQ(numbering.find("pajzs"), 2U);
+    EXPECT_EQ(numbering.find(longText + "y"), 3U);
 }
 
 TEST(TextNumbering, ClearForgetsEveryText)
