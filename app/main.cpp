@@ -1,5 +1,6 @@
 #include "app/app_icon.hpp"
 #include "app/t_lista.hpp"
+#include "report/memory_reuse.hpp"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@
 // found there and writes its listings beside them.
 int main(int argc, char** argv)
 {
+    varnok::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setWindowIcon(varnok::varnokIcon());

@@ -2,6 +2,7 @@
 // of loading the same two files into text lists.
 #include "bench/report_generator.hpp"
 #include "compare/comparison_run.hpp"
+#include "report/memory_reuse.hpp"
 #include "report/text_file.hpp"
 
 #include <benchmark/benchmark.h>
@@ -101,4 +102,15 @@ BENCHMARK(loadingFloor)->Apply(shapesAndSizes);
 } // namespace
 } // namespace varnok::bench
 
-BENCHMARK_MAIN();
+// The program's own start-up choice, so that each run of a benchmark finds
+// memory as a second comparison in the window does.
+int main(int argc, char** argv)
+{
+    varnok::keepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

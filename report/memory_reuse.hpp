@@ -1,0 +1,13 @@
+#pragma once
+
+namespace varnok {
+
+// Asks the C library to keep memory the program frees for its next
+// allocations instead of handing it back to the system at once. A comparison
+// of large reports frees lists of many megabytes; the next comparison then
+// reuses them rather than having the system supply (and zero) every page
+// again. Call it once at start-up; it does nothing where the C library has
+// no such setting.
+void keepFreedMemoryForReuse();
+
+} // namespace varnok
