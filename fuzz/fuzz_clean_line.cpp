@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines.append(std::string(reinterpret_cast<const char*>(data), size));
     varnok::ReportLineCleaner cleaner;
     for (int i = 0; i < lines.count(); ++i) {
-        const std::string cleaned = cleaner.clean(lines, i);
+        const std::string cleaned(cleaner.clean(lines, i));
         // The plain cleaning of the same line must agree with the pass's.
         varnok::TStringList single;
         single.append(std::string(lines.at(i)));

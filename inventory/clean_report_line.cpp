@@ -64,10 +64,12 @@ constexpr int blankPasses = 10;
 constexpr std::size_t remarkReach = 255;
 
 // A tag is a "<" through the first ">" after it. A ">" with no "<" before
-// it, and a "<" with no ">" after it, stay in the text.
-std::string withoutMarkup(const std::string& text)
+// it, and a "<" with no ">" after it, stay in the text. The text without
+// its tags is built in scratch, which then changes places with text.
+void removeMarkup(std::string& text, std::string& scratch)
 {
-    std::string out;
+    std::string& out = scratch;
+    out.clear();
     std::size_t from = 0;
     while (true) {
         const auto open = text.find('<', from);
@@ -78,9 +80,9 @@ std::string withoutMarkup(const std::string& text)
         from = close + 1;
     }
     if (from == 0)
-        return text;
+        return;
     out.append(text, from);
-    return out;
+    text.swap(out);
 }
 
 // Removes the opening text through the first "]" that lies within 255
@@ -117,12 +119,17 @@ bool nothingToCleanBeforeTheCut(std::string_view text)
 
 class LineCleaner {
 public:
-    LineCleaner(TStringList& lines, int index) : lines_(lines), index_(index) {}
+    // text and scratch are working buffers, kept from line to line so that
+    // their memory is reused.
+    LineCleaner(TStringList& lines, int index, std::string& text, std::string& scratch)
+        : lines_(lines), index_(index), text_(text), scratch_(scratch)
+    {
+    }
 
     // Cleans the line. When rawIsInert, the steps before the ") " cut are
     // known to change nothing: they are passed over, and the cut is made on
     // the line itself, sharing its bytes.
-    std::string run(bool rawIsInert)
+    std::string_view run(bool rawIsInert)
     {
         const std::string_view raw = lines_.at(index_);
         const std::string_view line = trimmed(raw);
@@ -137,7 +144,7 @@ public:
         }
         for (const CleaningStep& step : std::span(cut + 1, std::end(cleaningSteps)))
             apply(step, line);
-        return std::string(trimmed(text_));
+        return trimmed(text_);
     }
 
     // The ") " remainder this run inserted, when nothing before that cut
@@ -216,7 +223,7 @@ private:
                 text_ = replaceEvery(text_, step.find, step.replaceBy);
             break;
         case Step::removeMarkup:
-            text_ = withoutMarkup(text_);
+            removeMarkup(text_, scratch_);
             break;
         case Step::removeRemark:
             removeRemarks(text_, step.find);
@@ -237,26 +244,30 @@ private:
     TStringList& lines_;
     int index_;
     std::size_t lineOffset_ = 0;
-    std::string text_;
+    std::string& text_;
+    std::string& scratch_;
     std::optional<std::string_view> inertRemainder_;
     std::optional<BytesPresent> bytes_;
 };
 
 } // namespace
 
-std::string ReportLineCleaner::clean(TStringList& lines, int index)
+std::string_view ReportLineCleaner::clean(TStringList& lines, int index)
 {
     const std::string_view line = lines.at(index);
     const bool inert =
         inert_ && inert_->index == index && inert_->text.data() == line.data() && inert_->text.size() == line.size();
-    LineCleaner cleaner(lines, index);
-    std::string cleaned = cleaner.run(inert);
+    LineCleaner cleaner(lines, index, text_, scratch_);
+    const std::string_view cleaned = cleaner.run(inert);
     inert_.reset();
     if (const auto remainder = cleaner.inertRemainder())
         inert_ = InertLine{index + 1, *remainder};
     return cleaned;
 }
 
-std::string cleanReportLine(TStringList& lines, int index) { return ReportLineCleaner().clean(lines, index); }
+std::string cleanReportLine(TStringList& lines, int index)
+{
+    return std::string(ReportLineCleaner().clean(lines, index));
+}
 
 } // namespace varnok

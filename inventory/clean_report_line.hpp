@@ -23,7 +23,8 @@ std::string cleanReportLine(TStringList& lines, int index);
 // a line of many entries each closed by ") " is cleaned in linear time.
 class ReportLineCleaner {
 public:
-    std::string clean(TStringList& lines, int index);
+    // The cleaned text stays valid until the next call.
+    std::string_view clean(TStringList& lines, int index);
 
 private:
     struct InertLine {
@@ -31,6 +32,8 @@ private:
         std::string_view text;
     };
     std::optional<InertLine> inert_;
+    std::string text_;    // the working text of the line being cleaned
+    std::string scratch_; // room for building its next form
 };
 
 } // namespace varnok

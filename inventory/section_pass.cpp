@@ -56,7 +56,7 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
     ReportLineCleaner cleaner;
     int processed = 0;
     do {
-        const std::string text = cleaner.clean(report, processed);
+        const std::string_view text = cleaner.clean(report, processed);
         const Text line{text};
         if (!text.empty() && closesSections(line))
             sections = Sections{};
@@ -66,7 +66,7 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
             if (sections.inCarried)
                 heldLines.append(text);
             if (sections.inLost)
-                changeLines.append("-" + text);
+                changeLines.append(std::string("-").append(text));
             if (sections.inGained)
                 changeLines.append(text);
         }

@@ -25,6 +25,27 @@ std::filesystem::path scratchPathFor(const std::filesystem::path& path)
     return scratch;
 }
 
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Where the line starting at start ends: its first CR or LF, else end.
+// (A plain loop: a search for either of two bytes would test each byte
+// against both in a call of its own.)
+std::size_t lineEndFrom(std::string_view text, std::size_t start, std::size_t end)
+{
+    while (start < end && !isLineEnd(text[start]))
+        ++start;
+    return start;
+}
+
+// Where the line after the line end at lineEnd starts: CR LF is one line
+// end; a line that ends at end has none after it.
+std::size_t nextLineStart(std::string_view text, std::size_t lineEnd, std::size_t end)
+{
+    if (lineEnd >= end)
+        return end;
+    return lineEnd + ((text[lineEnd] == '\r' && lineEnd + 1 < end && text[lineEnd + 1] == '\n') ? 2 : 1);
+}
+
 } // namespace
 
 void splitIntoLines(TStringList& list, const SharedText& bytes)
@@ -32,16 +53,15 @@ void splitIntoLines(TStringList& list, const SharedText& bytes)
     list.clear();
     const std::string_view text = bytes.view();
     const std::size_t end = std::min(text.find('\0'), text.size());
-    const auto lineEnds = std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
-                                        [](char c) { return c == '\r' || c == '\n'; });
-    list.reserve(static_cast<int>(std::min<std::ptrdiff_t>(lineEnds + 1, std::numeric_limits<int>::max())));
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < end; start = nextLineStart(text, lineEndFrom(text, start, end), end))
+        ++lines;
+    list.reserve(static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max())));
     std::size_t start = 0;
     while (start < end) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), end);
+        const std::size_t lineEnd = lineEndFrom(text, start, end);
         list.appendShared(bytes, start, lineEnd - start);
-        if (lineEnd == end)
-            break;
-        start = lineEnd + ((text[lineEnd] == '\r' && lineEnd + 1 < end && text[lineEnd + 1] == '\n') ? 2 : 1);
+        start = nextLineStart(text, lineEnd, end);
     }
 }
 
