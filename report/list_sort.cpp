@@ -1,6 +1,7 @@
 #include "report/list_sort.hpp"
 
 #include "report/name_comparison.hpp"
+#include "report/shared_text.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -11,15 +12,15 @@ LineSorter::LineSorter(std::size_t count) { items_.reserve(count); }
 
 void LineSorter::add(std::string_view text)
 {
-    const std::size_t start = keys_.size();
-    names::appendSortKey(keys_, text);
-    const std::size_t length = keys_.size() - start;
+    key_.clear();
+    names::appendSortKey(key_, text);
+    const std::string_view key = keys_.keep(key_);
     // Sort key bytes are never 0, so padding a short prefix with zeros keeps
     // the byte order of the keys.
     std::uint64_t prefix = 0;
     for (std::size_t i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(keys_[start + i]) : 0U);
-    items_.push_back(Item{prefix, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length),
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+    items_.push_back(Item{prefix, key.data(), static_cast<std::uint32_t>(SharedText::checkedSize(key.size())),
                           static_cast<std::uint32_t>(items_.size())});
 }
 
@@ -30,7 +31,7 @@ bool LineSorter::less(const Item& a, const Item& b) const
     if (a.length <= 8 || b.length <= 8)
         return a.length < b.length;
     const std::uint32_t common = std::min(a.length, b.length) - 8;
-    const int order = std::memcmp(keys_.data() + a.offset + 8, keys_.data() + b.offset + 8, common);
+    const int order = std::memcmp(a.key + 8, b.key + 8, common);
     return order != 0 ? order < 0 : a.length < b.length;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/text_arena.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +12,7 @@ namespace varnok {
 
 // Orders texts by the name comparison with the program's quicksort, which
 // partitions around the middle element: where texts that compare equal end
-// up follows from its very steps. Sort keys are kept in one buffer with an
+// up follows from its very steps. Sort keys are kept in an arena with an
 // 8-byte prefix beside each, so most comparisons touch no other memory.
 class LineSorter {
 public:
@@ -25,14 +27,15 @@ public:
 private:
     struct Item {
         std::uint64_t prefix;
-        std::uint32_t offset;
+        const char* key;
         std::uint32_t length;
         std::uint32_t position;
     };
     bool less(const Item& a, const Item& b) const;
     void sort(std::ptrdiff_t lo, std::ptrdiff_t hi);
 
-    std::string keys_;
+    std::string key_; // the key being computed
+    TextArena keys_;
     std::vector<Item> items_;
 };
 

@@ -1,6 +1,5 @@
 #include "report/text_numbering.hpp"
 
-#include <cstring>
 #include <functional>
 #include <new>
 
@@ -43,7 +42,7 @@ std::uint32_t TextNumbering::add(std::string_view text)
     if (entries_.size() >= none - 1 || text.size() > none)
         throw std::bad_alloc();
     const auto number = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back(Entry{keep(text), static_cast<std::uint32_t>(text.size()), hash});
+    entries_.push_back(Entry{texts_.keep(text).data(), static_cast<std::uint32_t>(text.size()), hash});
     slots_[slot] = number + 1;
     return number;
 }
@@ -60,35 +59,9 @@ void TextNumbering::grow()
     }
 }
 
-const char* TextNumbering::keep(std::string_view text)
-{
-    if (text.empty())
-        return "";
-    char* kept = nullptr;
-    if (text.size() > blockSize / 4) {
-        // A long text gets a block of its own; short ones go on filling the
-        // current block.
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
-        kept = blocks_.back().get();
-    } else {
-        if (text.size() > blockRoom_) {
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-            free_ = blocks_.back().get();
-            blockRoom_ = blockSize;
-        }
-        kept = free_;
-        free_ += text.size();
-        blockRoom_ -= text.size();
-    }
-    return static_cast<const char*>(std::memcpy(kept, text.data(), text.size()));
-}
-
 void TextNumbering::clear()
 {
-    blocks_.clear();
-    blocks_.shrink_to_fit();
-    free_ = nullptr;
-    blockRoom_ = 0;
+    texts_.clear();
     entries_.clear();
     entries_.shrink_to_fit();
     slots_.clear();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "report/text_arena.hpp"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace varnok {
 
 // Distinct texts numbered 0, 1, 2, ... in the order they were added, found
-// again by their bytes. The texts are copied into large blocks and an
+// again by their bytes. The texts are copied into an arena and an
 // open-addressing table of numbers finds them, so a text costs its bytes and
 // a few words, not an allocation of its own.
 class TextNumbering {
@@ -39,13 +40,8 @@ private:
     // The slot holding text's number, or the empty slot where it would go.
     std::size_t slotFor(std::string_view text, std::uint32_t hash) const;
     void grow();
-    // A copy of text that stays where it is until clear().
-    const char* keep(std::string_view text);
 
-    static constexpr std::size_t blockSize = 64 * 1024;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* free_ = nullptr;      // where the current block's unused bytes start
-    std::size_t blockRoom_ = 0; // how many there are
+    TextArena texts_;
     std::vector<Entry> entries_;
     // Number + 1 of the text in each slot, 0 for an empty slot; the slot
     // count is a power of two and at least twice the number of texts.
