@@ -104,14 +104,37 @@ void removeRemarks(std::string& text, std::string_view opening)
     }
 }
 
-// True when no step between the two cuts, nor the "<BR>" cut, would find
-// anything in text; then none of them changes it, nor any piece of it.
+// True when step leaves text as it is, and every piece of text as well.
+bool leavesEveryPieceUnchanged(const CleaningStep& step, std::string_view text)
+{
+    switch (step.step) {
+    case Step::removeMarkup: {
+        // Only a "<" with a ">" somewhere after it starts a tag.
+        const auto open = text.find('<');
+        return open == std::string_view::npos || text.find('>', open + 1) == std::string_view::npos;
+    }
+    case Step::removeRemark:
+        // No opening has its "]" within reach, wherever a piece starts.
+        for (auto start = text.find(step.find); start != std::string_view::npos;
+             start = text.find(step.find, start + 1))
+            if (text.substr(start, remarkReach).find(']') != std::string_view::npos)
+                return false;
+        return true;
+    default:
+        return text.find(step.find) == std::string_view::npos;
+    }
+}
+
+// True when neither the "<BR>" cut nor any step before the ") " cut would
+// change text or any piece of it (each only shortens the text where it finds
+// something it acts on). A line of many entries closed by ") " then costs
+// one such look, not a cleaning of all that follows each entry.
 bool nothingToCleanBeforeTheCut(std::string_view text)
 {
     for (const CleaningStep& step : cleaningSteps) {
         if (step.step == Step::cutAfterParenthesis)
             return true;
-        if (text.find(step.find) != std::string_view::npos)
+        if (!leavesEveryPieceUnchanged(step, text))
             return false;
     }
     return true;

@@ -92,8 +92,7 @@ int TStringList::appendShared(SharedText storage, std::size_t offset, std::size_
 
 void TStringList::insert(int index, std::string_view text) { insertLine(index, storeText({text})); }
 
-void TStringList::insertShared(int index, SharedText storage, std::size_t offset,
-                               std::size_t length)
+void TStringList::insertShared(int index, SharedText storage, std::size_t offset, std::size_t length)
 {
     insertLine(index, sharedLine(std::move(storage), offset, length));
 }

@@ -85,10 +85,7 @@ private:
         // The number of the line's name, worked out on first use.
         mutable names::NameId nameId = unknownName;
 
-        std::string_view text() const
-        {
-            return storage.view().substr(offset, length);
-        }
+        std::string_view text() const { return storage.view().substr(offset, length); }
         names::NameId name() const;
     };
     static constexpr names::NameId unknownName = ~names::NameId{0};

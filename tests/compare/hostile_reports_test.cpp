@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"100,000 <BR> on one line", [] { return carried + repeat("1 kard<BR>", 100000); }},
         HostileCase{"10,000 entries closed by ) on one line",
                     [] { return carried + repeat("1 kard (jó) "_cp, 10000); }},
+        HostileCase{"20,000 entries closed by ) before a stray < and an open remark",
+                    [] { return carried + repeat("1 kard (jó) "_cp, 20000) + std::string("x < [üres"_cp); }},
         HostileCase{"10 MB without a line end", [] { return carried + repeat("1 kard ", 10 * 1024 * 1024 / 7); }},
         HostileCase{"count at the 32-bit limit", [] { return carried + "2147483647 kard\r\n"; }},
         HostileCase{"sum beyond the 32-bit limit", [] { return carried + "2147483647 kard\r\n1 kard\r\n"; }},

@@ -131,6 +131,35 @@ TEST(CleanReportLine, ShortRemaindersMatchTheLimitedPieces)
     EXPECT_EQ(lines.at(1), tail251);
 }
 
+// A pass passes over the steps for a ") " remainder that nothing before the
+// cut would change; what it then gives must be what cleaning each line on its
+// own gives, whether the remainders carry text that is inert or text that a
+// later turn still changes.
+class PassAgreesWithSingleLines : public testing::TestWithParam<std::string> {};
+
+TEST_P(PassAgreesWithSingleLines, WhenEntriesAreClosedByParentheses)
+{
+    std::string line;
+    for (int i = 0; i < 5; ++i)
+        line += "1 kard (" + std::to_string(i) + ") ";
+    TStringList lines = listOf({line + GetParam()});
+    ReportLineCleaner cleaner;
+    for (int i = 0; i < lines.count(); ++i) {
+        const std::string cleaned(cleaner.clean(lines, i));
+        TStringList single = listOf({std::string(lines.at(i))});
+        ASSERT_EQ(cleaned, cleanReportLine(single, 0)) << i;
+    }
+    EXPECT_GT(lines.count(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, PassAgreesWithSingleLines,
+    testing::Values(std::string("x <"), std::string("x > y <"), std::string("< x > y"), std::string("&lt;b&gt; z"),
+                    std::string("[üres x"_cp), std::string("[üres x ] ) [üres y]"_cp),
+                    std::string("[üres "_cp) + std::string(300, 'x') + "] ) z]",
+                    std::string("[üres "_cp) + std::string(300, 'x') + std::string(" ) [üres y]"_cp),
+                    std::string(", fér még 2] ) 1 víz"_cp), std::string("2  pajzs ) 3 + 4"), std::string("a<BR>b) c")));
+
 TEST(CleanReportLine, BadIndexIsAListIndexError)
 {
     TStringList empty;

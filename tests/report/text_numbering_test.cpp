@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cstdint>
+#include <string>
 
 namespace varnok {
 namespace {
