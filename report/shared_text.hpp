@@ -21,7 +21,11 @@ public:
 
     SharedText() = default;
     // Takes over bytes as a block of its own.
-    explicit SharedText(std::string bytes) : block_(new Block{1, std::move(checkedSize(bytes))}) {}
+    explicit SharedText(std::string bytes)
+    {
+        checkedSize(bytes.size());
+        block_ = new Block{1, std::move(bytes)};
+    }
 
     // An empty block that can take capacity bytes without moving.
     static SharedText withCapacity(std::size_t capacity)
@@ -66,12 +70,6 @@ public:
     void appendInPlace(std::string_view text) { block_->bytes.append(text); }
 
 private:
-    static std::string& checkedSize(std::string& bytes)
-    {
-        checkedSize(bytes.size());
-        return bytes;
-    }
-
     struct Block {
         std::size_t references;
         std::string bytes;

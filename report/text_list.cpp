@@ -102,10 +102,11 @@ int TStringList::appendLine(Line line)
     ++generation_;
     const int index = count();
     lines_.push_back(std::move(line));
-    if (indexValid_)
-        refreshNameIds();
-    if (indexValid_)
-        indexLine(index);
+    if (indexValid_) {
+        refreshNameIds(); // drops the index when the name numbers were renewed
+        if (indexValid_)
+            indexLine(index);
+    }
     return index;
 }
 
@@ -133,7 +134,7 @@ void TStringList::replaceLine(int index, Line fresh)
 {
     Line& line = lines_[static_cast<std::size_t>(index)];
     if (indexValid_)
-        refreshNameIds();
+        refreshNameIds(); // drops the index when the name numbers were renewed
     if (!indexValid_) {
         ++generation_;
         line = std::move(fresh);
