@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <functional>
 #include <string>
@@ -38,8 +39,8 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-// Which byte values a text holds: a pattern whose first byte the text lacks
-// cannot occur in it, so most searches of a short line need not run.
+// Which byte values a text holds: a pattern with a byte the text lacks cannot
+// occur in it, so most searches of a short line need not run.
 class BytesPresent {
 public:
     explicit BytesPresent(std::string_view text) { add(text); }
@@ -52,7 +53,9 @@ public:
     }
     bool mayHold(std::string_view pattern) const
     {
-        return !pattern.empty() && bits_.test(static_cast<unsigned char>(pattern.front()));
+        return !pattern.empty() && std::ranges::all_of(pattern, [this](char c) {
+            return bits_.test(static_cast<unsigned char>(c));
+        });
     }
 
 private:
