@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <utility>
 
 namespace varnok {
 
@@ -19,39 +17,29 @@ constexpr std::size_t fewestRepeats = repeatSample / 4;
 
 } // namespace
 
-LineSorter::LineSorter(std::size_t count)
-{
-    items_.reserve(count);
-    const std::size_t sampled = std::min(count, repeatSample);
-    texts_.reserve(sampled);
-    makeRoomForSeen(sampled);
-}
+LineSorter::LineSorter(std::size_t count) { items_.reserve(count); }
 
 void LineSorter::add(std::string_view text)
 {
     if (lookForRepeats_ && items_.size() == repeatSample && repeats_ < fewestRepeats) {
         lookForRepeats_ = false;
-        seen_ = {};
-        texts_ = {};
+        distinctTexts_.clear();
+        firstPositions_ = {};
     }
     if (!lookForRepeats_) {
         items_.push_back(newItem(text));
         return;
     }
-    makeRoomForSeen(items_.size() + 1);
-    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
-    const std::size_t place = placeOf(text, hash);
-    const auto position = static_cast<std::uint32_t>(items_.size());
-    if (seen_[place].positionAfter != 0) {
-        Item again = items_[seen_[place].positionAfter - 1];
-        again.position = position;
+    const std::uint32_t distinct = distinctTexts_.add(text);
+    if (distinct < firstPositions_.size()) {
+        Item again = items_[firstPositions_[distinct]];
+        again.position = static_cast<std::uint32_t>(items_.size());
         items_.push_back(again);
         ++repeats_;
     } else {
-        seen_[place] = Seen{position + 1, hash};
+        firstPositions_.push_back(static_cast<std::uint32_t>(items_.size()));
         items_.push_back(newItem(text));
     }
-    texts_.push_back(text);
 }
 
 LineSorter::Item LineSorter::newItem(std::string_view text)
@@ -66,34 +54,6 @@ LineSorter::Item LineSorter::newItem(std::string_view text)
         prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
     return Item{prefix, key.data(), static_cast<std::uint32_t>(SharedText::checkedSize(key.size())),
                 static_cast<std::uint32_t>(items_.size())};
-}
-
-std::size_t LineSorter::placeOf(std::string_view text, std::uint32_t hash) const
-{
-    const std::size_t mask = seen_.size() - 1;
-    std::size_t place = hash & mask;
-    while (seen_[place].positionAfter != 0 &&
-           (seen_[place].hash != hash || texts_[seen_[place].positionAfter - 1] != text))
-        place = (place + 1) & mask;
-    return place;
-}
-
-void LineSorter::makeRoomForSeen(std::size_t count)
-{
-    if (count * 2 <= seen_.size())
-        return;
-    std::size_t size = 16;
-    while (size < count * 2)
-        size *= 2;
-    std::vector<Seen> old = std::exchange(seen_, std::vector<Seen>(size));
-    for (const Seen& earlier : old) {
-        if (earlier.positionAfter == 0)
-            continue;
-        std::size_t place = earlier.hash & (size - 1);
-        while (seen_[place].positionAfter != 0)
-            place = (place + 1) & (size - 1);
-        seen_[place] = earlier;
-    }
 }
 
 bool LineSorter::less(const Item& a, const Item& b) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/text_arena.hpp"
+#include "report/text_numbering.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,7 @@ class LineSorter {
 public:
     explicit LineSorter(std::size_t count);
 
-    // Adds the next text, which must stay valid until sortedOrder(); its
-    // position is the number added before it.
+    // Adds the next text; its position is the number added before it.
     void add(std::string_view text);
 
     // The positions of the added texts in sorted order.
@@ -34,24 +34,17 @@ private:
         std::uint32_t length;
         std::uint32_t position;
     };
-    // An earlier text: its item's position + 1 (0 for a free place) and hash.
-    struct Seen {
-        std::uint32_t positionAfter = 0;
-        std::uint32_t hash = 0;
-    };
-
     bool less(const Item& a, const Item& b) const;
     void sort(std::ptrdiff_t lo, std::ptrdiff_t hi);
     Item newItem(std::string_view text);
-    // The place of text among the earlier texts, or the free place for it.
-    std::size_t placeOf(std::string_view text, std::uint32_t hash) const;
-    void makeRoomForSeen(std::size_t count);
 
     std::string key_; // the key being computed
     TextArena keys_;
     std::vector<Item> items_;
-    std::vector<std::string_view> texts_;
-    std::vector<Seen> seen_; // open addressing, at most half full
+    // The distinct texts met so far, and the position of each one's first
+    // item, while repeats are looked for.
+    TextNumbering distinctTexts_;
+    std::vector<std::uint32_t> firstPositions_;
     bool lookForRepeats_ = true;
     std::size_t repeats_ = 0;
 };
