@@ -85,6 +85,10 @@ void removeMarkup(std::string& text, std::string& scratch)
     text.swap(out);
 }
 
+// Where the "]" closing a remark that opens at start lies, counted from
+// start: the first one within 255 characters of it; npos when there is none.
+std::size_t remarkEnd(std::string_view text, std::size_t start) { return text.substr(start, remarkReach).find(']'); }
+
 // Removes the opening text through the first "]" that lies within 255
 // characters of the opening's start, again and again; stops at the first
 // opening without such a "]". A removal may join text into a new opening
@@ -96,7 +100,7 @@ void removeRemarks(std::string& text, std::string_view opening)
         const auto start = text.find(opening, from);
         if (start == std::string::npos)
             return;
-        const auto end = std::string_view(text).substr(start, remarkReach).find(']');
+        const auto end = remarkEnd(text, start);
         if (end == std::string_view::npos)
             return;
         text.erase(start, end + 1);
@@ -117,7 +121,7 @@ bool leavesEveryPieceUnchanged(const CleaningStep& step, std::string_view text)
         // No opening has its "]" within reach, wherever a piece starts.
         for (auto start = text.find(step.find); start != std::string_view::npos;
              start = text.find(step.find, start + 1))
-            if (text.substr(start, remarkReach).find(']') != std::string_view::npos)
+            if (remarkEnd(text, start) != std::string_view::npos)
                 return false;
         return true;
     default:
