@@ -7,6 +7,7 @@
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
+#include <optional>
 #include <string>
 
 namespace varnok {
@@ -16,14 +17,15 @@ using namespace varnok::literals;
 
 constexpr std::string_view needTwoTurns = "Két egymást követő fordulóra van szükségem!"_cp;
 
-// Loads the report of that name into lines when it is a regular file.
-bool loadReport(const ReportFolder& folder, const std::string& name, TStringList& lines)
+// Loads the report of that name into lines when it is a regular file, and
+// says where it was found.
+std::optional<std::filesystem::path> loadReport(const ReportFolder& folder, const std::string& name,
+                                                TStringList& lines)
 {
-    const auto path = folder.findRegularFile(name);
-    if (!path)
-        return false;
-    loadFromFile(lines, *path, name);
-    return true;
+    auto path = folder.findRegularFile(name);
+    if (path)
+        loadFromFile(lines, *path, name);
+    return path;
 }
 
 } // namespace
@@ -42,11 +44,11 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     const std::string previousName = reportName(code, checkedSubtract(turn, 1));
     const std::string currentName = reportName(code, turn);
 
-    const bool havePrevious = loadReport(folder, previousName, lists.prevReport);
+    const auto previousPath = loadReport(folder, previousName, lists.prevReport);
     progress.setPosition(5);
-    const bool haveCurrent = loadReport(folder, currentName, lists.curReport);
+    const auto currentPath = loadReport(folder, currentName, lists.curReport);
     progress.setPosition(10);
-    if (!havePrevious || !haveCurrent) {
+    if (!previousPath || !currentPath) {
         messages.showMessage(needTwoTurns);
         return;
     }
@@ -59,7 +61,8 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     memo.showLines(lists.resultLines);
 
     const std::string fileName = resultName(code, turnBoxValue(turnText));
-    saveToFile(lists.resultLines, folder.pathFor(fileName), fileName);
+    // Named like the chosen turn's report, so that it lies beside it.
+    saveToFile(lists.resultLines, folder.pathBeside(fileName, *currentPath), fileName);
 }
 
 } // namespace varnok

@@ -43,7 +43,8 @@ std::int32_t turnBoxValue(std::string_view text);
 // refuses ("Két egymást követő fordulóra van szükségem!") when either is not
 // a regular file, extracts both, subtracts the end-of-turn inventory of N-1
 // from the start-of-turn inventory of N, shows the listing and saves it as
-// the result file, moving progress 0, 5, 10, ..., 100. An error ends the run
+// the result file (its name spelled like the chosen turn's report), moving
+// progress 0, 5, 10, ..., 100. An error ends the run
 // where it happens; the listing is shown only once it is complete.
 void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
                    const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages);

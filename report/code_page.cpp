@@ -1,9 +1,12 @@
 #include "report/code_page.hpp"
 
+#include "report/cp1250.hpp"
+
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -103,6 +106,22 @@ std::string fromUtf8(std::string_view utf8Text)
         throw std::runtime_error("text conversion from UTF-8 failed");
     utf16.resize(static_cast<std::size_t>(length));
     return fromUtf16(utf16);
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_CHAR_FOUND;
+}
+
+bool isCodePageText(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x80 || cp1250::upperHalf[code - 0x80] != 0;
+    });
 }
 
 } // namespace varnok::codepage

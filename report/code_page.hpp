@@ -17,6 +17,14 @@ std::string toUtf8(std::string_view cp1250Text);
 // Invalid UTF-8 sequences also become "?".
 std::string fromUtf8(std::string_view utf8Text);
 
+// True when bytes are well-formed UTF-8: no stray or missing continuation
+// bytes, overlong forms, surrogates or code points beyond U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
+// True when code page 1250 gives every byte a character: all bytes but the
+// five it leaves undefined, 0x81, 0x83, 0x88, 0x90 and 0x98.
+bool isCodePageText(std::string_view bytes);
+
 } // namespace varnok::codepage
 
 namespace varnok::codepage {

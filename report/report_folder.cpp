@@ -30,25 +30,43 @@ bool hasTurnReportForm(std::string_view name)
     return listingKey(name.substr(name.size() - 4)) == ".HTM";
 }
 
+// The bytes of a name as the file system gives them: on POSIX systems the
+// name itself, whatever its encoding; elsewhere the platform's names in UTF-8.
+std::string diskBytes(const std::filesystem::path& diskName)
+{
+    const std::u8string bytes = diskName.u8string();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 } // namespace
 
 ReportFolder::ReportFolder(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+std::optional<ReportFolder::Entry> ReportFolder::readEntry(std::filesystem::path diskName)
+{
+    std::string bytes = diskBytes(diskName);
+    if (codepage::isValidUtf8(bytes)) {
+        std::string name = codepage::fromUtf8(bytes);
+        return Entry{std::move(diskName), std::move(name), std::move(bytes), false};
+    }
+    if (!codepage::isCodePageText(bytes))
+        return std::nullopt;
+    std::string utf8Name = codepage::toUtf8(bytes);
+    return Entry{std::move(diskName), std::move(bytes), std::move(utf8Name), true};
+}
 
 std::vector<ReportFolder::Entry> ReportFolder::listing() const
 {
     std::vector<Entry> entries;
     std::error_code error;
     std::filesystem::directory_iterator it(directory_, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::u8string utf8Name = it->path().filename().u8string();
-        std::string diskName(utf8Name.begin(), utf8Name.end());
-        std::string name = codepage::fromUtf8(diskName);
-        entries.push_back(Entry{std::move(diskName), std::move(name)});
-    }
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        if (auto entry = readEntry(it->path().filename()))
+            entries.push_back(std::move(*entry));
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const std::string keyA = listingKey(a.name);
         const std::string keyB = listingKey(b.name);
-        return keyA != keyB ? keyA < keyB : a.diskName < b.diskName;
+        return keyA != keyB ? keyA < keyB : a.diskName.native() < b.diskName.native();
     });
     return entries;
 }
@@ -74,15 +92,28 @@ std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_v
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return isRegular(exact);
-    for (const Entry& entry : listing())
-        if (codepage::equalIgnoringCase(cp1250Name, entry.diskName))
-            return isRegular(directory_ / utf8Path(entry.diskName));
+    const std::vector<Entry> entries = listing();
+    for (const Entry& entry : entries)
+        if (entry.codePageSpelled && entry.name == cp1250Name)
+            return isRegular(directory_ / entry.diskName);
+    for (const Entry& entry : entries)
+        if (codepage::equalIgnoringCase(cp1250Name, entry.utf8Name))
+            return isRegular(directory_ / entry.diskName);
     return std::nullopt;
 }
 
 std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
 {
     return directory_ / utf8Path(codepage::toUtf8(cp1250Name));
+}
+
+std::filesystem::path ReportFolder::pathBeside(std::string_view cp1250Name, const std::filesystem::path& neighbour) const
+{
+    if (codepage::isValidUtf8(diskBytes(neighbour.filename())))
+        return pathFor(cp1250Name);
+    // Only POSIX systems list names that are not UTF-8, and there a path
+    // made of bytes is the file's name as those bytes.
+    return directory_ / std::filesystem::path(std::string(cp1250Name));
 }
 
 } // namespace varnok

@@ -109,6 +109,30 @@ INSTANTIATE_TEST_SUITE_P(Turns, ComparisonRunTurns,
                                          TurnCase{"x10", "ABCD_15.htm", "ABCD_16.htm", "ABCD_15-16.txt"},
                                          TurnCase{"007", "abcd_6.HTM", "ABCD_7.htm", "ABCD_6-7.txt"}));
 
+// Reports unpacked from an old Windows archive carry code page 1250 bytes as
+// their names; the result file is spelled like the chosen turn's report.
+class ComparisonRunSpellings : public ComparisonRun, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(ComparisonRunSpellings, FindTheReportsAndSpellTheResultLikeTheChosenOne)
+{
+    writeTurns(GetParam().previous, GetParam().current);
+    window.run(folder, "b\xE9la", GetParam().turnText);
+    EXPECT_THAT(window.messages, IsEmpty());
+    EXPECT_EQ(dir.read(GetParam().result), "     5 arany (50)\r\n     1 kard\r\n     1 pajzs\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre(GetParam().previous, GetParam().current, GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, ComparisonRunSpellings,
+    testing::Values(TurnCase{"7", "b\xE9la_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
+                    TurnCase{"7", "béla_6.htm", "béla_7.htm", "béla_6-7.txt"},
+                    TurnCase{"7", "béla_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
+                    TurnCase{"7", "b\xE9la_6.htm", "béla_7.htm", "béla_6-7.txt"},
+                    TurnCase{"7", "B\xC9LA_6.HTM", "B\xC9LA_7.htm", "b\xE9la_6-7.txt"}));
+
 TEST_F(ComparisonRun, EmptyCodeLooksForNamesWithoutOne)
 {
     writeTurns("_-1.htm", "_0.htm");

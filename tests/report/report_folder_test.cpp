@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace varnok {
 namespace {
 
@@ -28,6 +32,75 @@ TEST(ReportFolder, DecodesNamesToTheCodePage)
     dir.write("Őrül_1.htm", "x");
     dir.write("日本語x_1.htm", "x");
     EXPECT_THAT(ReportFolder(dir.path()).turnReportNames(), ElementsAre("???x_1.htm", "\xD5r\xFCl_1.htm"));
+}
+
+TEST(ReportFolder, NamesThatAreNotUtf8AreReadAsCodePageBytes)
+{
+    test::TempDir dir;
+    dir.write("b\xE9la_1.htm", "x");    // béla, as unpacked from an old Windows archive
+    dir.write("\xD5r\xFCl_2.htm", "x"); // Őrül
+    dir.write("béla_3.htm", "x");
+    EXPECT_THAT(ReportFolder(dir.path()).turnReportNames(),
+                ElementsAre("b\xE9la_1.htm", "b\xE9la_3.htm", "\xD5r\xFCl_2.htm"));
+}
+
+// Bytes code page 1250 leaves undefined: a name holding one that is not UTF-8
+// either has no reading the program could offer.
+class NameWithUndefinedByte : public testing::TestWithParam<char> {};
+
+TEST_P(NameWithUndefinedByte, IsLeftOut)
+{
+    test::TempDir dir;
+    dir.write(std::string("b") + GetParam() + "la_1.htm", "x");
+    dir.write(std::string("\xE9") + GetParam() + "la_2.htm", "x");
+    dir.write("ABCD_1.htm", "x");
+    const ReportFolder folder(dir.path());
+    EXPECT_THAT(folder.turnReportNames(), ElementsAre("ABCD_1.htm"));
+    EXPECT_EQ(folder.findRegularFile("b?la_1.htm"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(UndefinedBytes, NameWithUndefinedByte, testing::Values('\x81', '\x83', '\x88', '\x90', '\x98'));
+
+struct LookupCase {
+    std::vector<std::string> files;
+    std::string name;
+    std::optional<std::string> found;
+    friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << testing::PrintToString(c.name); }
+};
+
+class CodePageNames : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(CodePageNames, AreFoundByTheirBytesAfterTheUtf8Spelling)
+{
+    test::TempDir dir;
+    for (const std::string& file : GetParam().files)
+        dir.write(file, "x");
+    const auto found = ReportFolder(dir.path()).findRegularFile(GetParam().name);
+    if (GetParam().found)
+        EXPECT_EQ(found, dir / *GetParam().found);
+    else
+        EXPECT_EQ(found, std::nullopt);
+}
+
+const std::vector<std::string> codePageFiles{"b\xE9la_1.htm", "\xD5R\xDCL_2.HTM"};
+const std::vector<std::string> bothSpellings{"b\xE9la_1.htm", "béla_1.htm", "B\xC9LA_2.htm", "béla_2.htm"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, CodePageNames,
+    testing::Values(LookupCase{codePageFiles, "b\xE9la_1.htm", "b\xE9la_1.htm"},
+                    LookupCase{codePageFiles, "B\xC9LA_1.HTM", "b\xE9la_1.htm"},            // ignoring case
+                    LookupCase{codePageFiles, "\xF5r\xFCl_2.htm", "\xD5R\xDCL_2.HTM"},     // ignoring case
+                    LookupCase{codePageFiles, "bela_1.htm", std::nullopt},                // accents count
+                    LookupCase{bothSpellings, "b\xE9la_1.htm", "béla_1.htm"},             // UTF-8 first
+                    LookupCase{bothSpellings, "b\xE9la_2.htm", "béla_2.htm"},             // exact UTF-8 first
+                    LookupCase{bothSpellings, "B\xC9LA_2.htm", "B\xC9LA_2.htm"}));        // exact bytes next
+
+TEST(ReportFolder, WritesBesideAReportInItsSpelling)
+{
+    const ReportFolder folder("d");
+    EXPECT_EQ(folder.pathBeside("b\xE9la_0-1.txt", "d/b\xE9la_1.htm"), std::filesystem::path("d") / "b\xE9la_0-1.txt");
+    EXPECT_EQ(folder.pathBeside("b\xE9la_0-1.txt", "d/béla_1.htm"), std::filesystem::path("d") / "béla_0-1.txt");
+    EXPECT_EQ(folder.pathBeside("ABCD_0-1.txt", "d/ABCD_1.htm"), std::filesystem::path("d") / "ABCD_0-1.txt");
 }
 
 TEST(ReportFolder, UnlistableDirectoryGivesNoNames)
