@@ -1,18 +1,18 @@
 #include "app/app_icon.hpp"
-#include "app/t_lista.hpp"
+#include "app/window_start.hpp"
 #include "report/memory_reuse.hpp"
 
 #include <QApplication>
 
-// Varnok works in the directory it is started in: it offers the turn reports
-// found there and writes its listings beside them.
+// Varnok opens its window on a folder of turn reports: the one named on the
+// command line, else the working directory, or from the menu launcher the
+// folder chosen last. It offers the reports found there and writes its
+// listings beside them.
 int main(int argc, char** argv)
 {
     varnok::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setWindowIcon(varnok::varnokIcon());
-    varnok::TLista Lista(varnok::ReportFolder("."));
-    Lista.show();
-    return QApplication::exec();
+    return varnok::runWindow(QApplication::arguments().mid(1));
 }

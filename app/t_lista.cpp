@@ -1,8 +1,13 @@
 #include "app/t_lista.hpp"
 
 #include "app/drop_down_list.hpp"
+#include "app/folder_dialog.hpp"
+#include "app/folder_drop.hpp"
+#include "app/folder_names.hpp"
+#include "app/folder_watch.hpp"
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
+#include "app/remembered_folder.hpp"
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
 #include "compare/comparison_run.hpp"
@@ -10,11 +15,14 @@
 #include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
+#include "report/name_comparison.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -23,13 +31,15 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace varnok {
 namespace {
 
 using namespace varnok::literals;
 
-constexpr std::string_view turnsMustBeHere = "A fordulóknak a program könyvtárában kell lenniük!"_cp;
 constexpr int fontPixelHeight = 11;
 
 // The system's fixed-pitch font; when the font it names is not truly fixed
@@ -76,15 +86,29 @@ QLabel* label(QWidget* parent, const char* name, std::string_view caption, QRect
     return created;
 }
 
+bool sameLines(const TStringList& a, const TStringList& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i)
+        if (a.at(i) != b.at(i))
+            return false;
+    return true;
+}
+
 } // namespace
 
 TLista::TLista(ReportFolder folder, QWidget* parent) : QWidget(parent), folder_(std::move(folder))
 {
     buildControls();
+    buildContextMenu();
+    followFolder();
     dispatch([this] { FormCreate(); });
 }
 
 TLista::~TLista() = default;
+
+std::string_view TLista::turnsMustBeHere() { return "A fordulóknak a program könyvtárában kell lenniük!"_cp; }
 
 void TLista::buildControls()
 {
@@ -136,6 +160,31 @@ void TLista::buildControls()
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch([this] { Button1Click(); }); });
 }
 
+void TLista::buildContextMenu()
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    folderAction = new QAction(toQString("Mappa választása…"_cp), this);
+    folderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(folderAction, &QAction::triggered, this, [this] { dispatch([this] { chooseFolder(); }); });
+    addAction(folderAction);
+}
+
+// The title names the folder, a drop opens another one, and a change in the
+// folder rescans it. A drop is taken up once the drag has ended, so that no
+// message box opens in the middle of it.
+void TLista::followFolder()
+{
+    watch_ = new FolderWatch(this);
+    connect(watch_, &FolderWatch::changed, this, [this] { dispatch([this] { rescanFolder(); }); });
+    drop_ = new FolderDrop(this);
+    drop_->watch(this);
+    connect(
+        drop_, &FolderDrop::dropped, this,
+        [this](const QString& folder) { dispatch([this, folder] { openFolder(folderPath(folder)); }); },
+        Qt::QueuedConnection);
+    showFolder();
+}
+
 template <class Handler>
 void TLista::dispatch(Handler handler)
 {
@@ -160,22 +209,19 @@ void TLista::FormCreate()
         *list = std::make_unique<TStringList>();
 
     scanTurnReports(folder_, *lastTurns);
-    for (const std::string& code : codesOffered(*lastTurns))
-        Karszam->addItem(toQString(code), QByteArray::fromStdString(code));
-
+    offerCodes({});
     if (Karszam->count() > 0) {
-        Karszam->setChoiceSilently(0);
         KarszamChange();
         return;
     }
-    MessageBoxes::showPlain(this, turnsMustBeHere);
+    MessageBoxes::showPlain(this, turnsMustBeHere());
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TLista::KarszamChange()
 {
-    const std::string code = Karszam->currentData().toByteArray().toStdString();
-    fordszam->setValue(highestTurn(*lastTurns, code));
+    fordszam->setValue(highestTurn(*lastTurns, chosenCode()));
+    offeredTurn_ = fordszam->text();
 }
 
 void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(fordszam->value(), 1))); }
@@ -187,8 +233,10 @@ void TLista::Button1Click()
     PlainMessageAdapter messages(this);
     const ComparisonLists lists{*prevReport, *curReport, *prevStart,   *prevEnd,    *curStart,
                                 *curEnd,     *heldLines, *changeLines, *resultLines};
-    const std::string code = Karszam->currentData().toByteArray().toStdString();
-    runComparison(folder_, code, fromQString(fordszam->text()), lists, progress, memo, messages);
+    // The run works on its own copy of the folder and of its two inputs: a
+    // folder chosen or rescanned meanwhile changes neither them nor its lists.
+    const ReportFolder folder = folder_;
+    runComparison(folder, chosenCode(), fromQString(fordszam->text()), lists, progress, memo, messages);
 }
 
 void TLista::kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory)
@@ -212,7 +260,80 @@ void TLista::FormClose()
 void TLista::closeEvent(QCloseEvent* event)
 {
     dispatch([this] { FormClose(); });
+    watch_->stop();
     event->accept();
+}
+
+std::string TLista::chosenCode() const { return Karszam->currentData().toByteArray().toStdString(); }
+
+bool TLista::offerCodes(std::string_view keepCode)
+{
+    const QSignalBlocker silence(Karszam);
+    Karszam->clear();
+    int keep = -1;
+    for (const std::string& code : codesOffered(*lastTurns)) {
+        if (keep < 0 && names::compare(code, keepCode) == 0)
+            keep = Karszam->count();
+        Karszam->addItem(toQString(code), QByteArray::fromStdString(code));
+    }
+    if (Karszam->count() > 0)
+        Karszam->setChoiceSilently(std::max(keep, 0));
+    return keep >= 0;
+}
+
+void TLista::showFolder()
+{
+    const QString folder = folderText(folder_.directory());
+    setWindowTitle(QApplication::applicationName() + QStringLiteral(" – ") +
+                   shortFolderName(folder, QDir::homePath()));
+    watch_->watch(folder);
+}
+
+void TLista::chooseFolder()
+{
+    const QString chosen = FolderDialog::choose(this, folderText(folder_.directory()));
+    if (!chosen.isEmpty())
+        openFolder(folderPath(chosen));
+}
+
+// Scans the folder as the start does; one without reports is refused and the
+// open folder stays.
+void TLista::openFolder(const std::filesystem::path& directory)
+{
+    if (!lastTurns)
+        return; // closed
+    ReportFolder chosen(directory);
+    TStringList scanned;
+    scanTurnReports(chosen, scanned);
+    if (scanned.count() == 0) {
+        MessageBoxes::showPlain(this, turnsMustBeHere());
+        return;
+    }
+    folder_ = std::move(chosen);
+    *lastTurns = std::move(scanned);
+    offerCodes({});
+    KarszamChange();
+    showFolder();
+    rememberFolder(folderText(folder_.directory()));
+}
+
+// Offers the codes of the folder as it is now. Unlike the start's scan, this
+// refills lastTurns while the window is open. The chosen code stays chosen,
+// and the turn box follows its highest turn unless the user typed another.
+void TLista::rescanFolder()
+{
+    if (!lastTurns)
+        return; // closed
+    TStringList scanned;
+    scanTurnReports(folder_, scanned);
+    if (sameLines(scanned, *lastTurns))
+        return;
+    const std::string chosen = chosenCode();
+    const bool turnAsOffered = fordszam->text() == offeredTurn_;
+    *lastTurns = std::move(scanned);
+    const bool keptChoice = offerCodes(chosen);
+    if (Karszam->count() > 0 && (!keptChoice || turnAsOffered))
+        KarszamChange();
 }
 
 } // namespace varnok

@@ -6,8 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,17 +22,29 @@ class QPushButton;
 namespace varnok {
 
 class DropDownList;
+class FolderDrop;
+class FolderWatch;
 class SpinEdit;
 
 // The program's one window: choose a character and a turn, press "Mehet",
 // read the listing. Creating it builds the controls and runs FormCreate,
 // which scans folder for turn reports. Every handler runs through one
 // dispatcher that shows an error that ends it in the error box.
+//
+// Beyond that, the window follows its folder: its title names it, another
+// folder can be chosen (Ctrl+O, the context menu, or dropping a folder or a
+// file of it on the window), and reports added to or removed from the folder
+// while the window is open are offered without a restart.
 class TLista : public QWidget {
     Q_OBJECT
 public:
     explicit TLista(ReportFolder folder, QWidget* parent = nullptr);
     ~TLista() override;
+
+    // The message for a folder that holds no turn report.
+    static std::string_view turnsMustBeHere();
+
+    const ReportFolder& folder() const { return folder_; }
 
     // Controls, in the window's order.
     QFrame* Panel1;
@@ -41,6 +57,10 @@ public:
     QLabel* Label3;
     QPlainTextEdit* eredm;
     QProgressBar* Progress;
+
+    // Entries of the window's context menu; their shortcuts work anywhere in
+    // the window.
+    QAction* folderAction; // "Mappa választása…", Ctrl+O
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns;
@@ -63,6 +83,8 @@ protected:
 
 private:
     void buildControls();
+    void buildContextMenu();
+    void followFolder();
     // The ten lists in the order they are created and freed.
     std::array<std::unique_ptr<TStringList>*, 10> allLists();
     void FormCreate();
@@ -71,11 +93,26 @@ private:
     void Button1Click();
     void FormClose();
 
+    std::string chosenCode() const;
+    // Puts the codes of lastTurns into Karszam without raising its change
+    // event, choosing keepCode's entry when lastTurns still has one, else
+    // the first. True when keepCode stayed chosen.
+    bool offerCodes(std::string_view keepCode);
+    void showFolder();
+    void chooseFolder();
+    void openFolder(const std::filesystem::path& directory);
+    void rescanFolder();
+
     // Runs a handler; an error that ends it is shown in the error box.
     template <class Handler>
     void dispatch(Handler handler);
 
     ReportFolder folder_;
+    FolderWatch* watch_ = nullptr;
+    FolderDrop* drop_ = nullptr;
+    // The turn KarszamChange last put into the turn box: while the box still
+    // shows it, a rescan may move it to the new highest turn.
+    QString offeredTurn_;
 };
 
 } // namespace varnok

@@ -50,5 +50,19 @@ TEST_F(EndToEnd, ComparesAReportSavedAsOneLine)
     EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), expected("ZSUZ_4-5.txt"));
 }
 
+TEST_F(EndToEnd, ComparesReportsNamedInCodePageBytes)
+{
+    // As unpacked from an old Windows archive: béla in code page 1250.
+    std::filesystem::rename(dir / "TARK_12.htm", dir / "b\xE9la_12.htm");
+    std::filesystem::rename(dir / "TARK_13.htm", dir / "b\xE9la_13.htm");
+    TLista& lista = open();
+    ASSERT_EQ(lista.Karszam->currentText(), QString::fromUtf8("béla"));
+    ASSERT_EQ(lista.fordszam->text(), "13");
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_THAT(shown, testing::IsEmpty());
+    EXPECT_EQ(dir.read("b\xE9la_12-13.txt"), expected("TARK_12-13.txt"));
+    EXPECT_FALSE(dir.exists("béla_12-13.txt"));
+}
+
 } // namespace
 } // namespace varnok

@@ -220,7 +220,7 @@ TEST_F(Window, ControlsStandWhereTheLayoutPutsThem)
     TLista& lista = open();
     EXPECT_EQ(lista.size(), QSize(507, 177));
     EXPECT_EQ(lista.minimumSize(), lista.maximumSize());
-    EXPECT_EQ(lista.windowTitle(), "Varnok");
+    EXPECT_EQ(lista.windowTitle(), QStringLiteral("Varnok – ") + QString::fromStdString(dir.path().string()));
     for (const Placement& control : {Placement{"Panel1", {0, 0, 507, 177}}, Placement{"Karszam", {64, 16, 97, 21}},
                                      Placement{"fordszam", {64, 48, 49, 22}}, Placement{"Button1", {8, 88, 153, 25}},
                                      Placement{"elozo", {128, 48, 33, 21}}, Placement{"eredm", {176, 16, 321, 129}},
