@@ -15,7 +15,8 @@ namespace varnok {
 //   --launcher       (the menu launcher) the folder chosen last, else one the
 //                    user chooses in the folder dialog, until one holds
 //                    reports; cancelling the dialog ends the program with 0.
-// Gives the folder to open the window on, or the status to end with.
+// Words after the first are not looked at. Gives the folder to open the
+// window on, or the status to end with.
 std::variant<std::filesystem::path, int> windowFolder(const QStringList& arguments);
 
 // Opens the window on windowFolder(arguments) and runs it; the exit status.

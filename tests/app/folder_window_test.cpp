@@ -80,10 +80,18 @@ protected:
     }
 };
 
-TEST_F(FolderWindow, TitleNamesTheFolder)
+TEST_F(FolderWindow, TitleNamesTheFolderWithHomeShortened)
 {
     TLista& lista = openWithReports();
     EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(dir.path().parent_path().string()));
+    other.write("ABCD_1.htm", "x");
+    dialogAnswers.push_back(text(other.path()));
+    lista.folderAction->trigger();
+    qputenv("HOME", home);
+    EXPECT_EQ(lista.windowTitle(), QStringLiteral("Varnok – ~/") + text(other.path().filename()));
 }
 
 TEST_F(FolderWindow, ContextMenuOffersTheFolderChoiceWithCtrlO)
