@@ -1,4 +1,5 @@
 #include "app/app_icon.hpp"
+#include "app/command_line.hpp"
 #include "app/t_lista.hpp"
 #include "report/memory_reuse.hpp"
 
@@ -8,6 +9,8 @@
 // found there and writes its listings beside them.
 int main(int argc, char** argv)
 {
+    if (const auto status = varnok::runCommandLine(argc, argv))
+        return *status;
     varnok::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
