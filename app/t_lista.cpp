@@ -1,6 +1,7 @@
 #include "app/t_lista.hpp"
 
 #include "app/drop_down_list.hpp"
+#include "app/history_window.hpp"
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
 #include "app/spin_edit.hpp"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace varnok {
 namespace {
@@ -110,6 +112,8 @@ void TLista::buildControls()
     Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
     eredm = place(new QPlainTextEdit(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
     Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), QRect(8, 152, 489, 16));
+    historyButton = place(new QPushButton(toQString("Történet…"_cp), Panel1), "historyButton",
+                          toQString("Történet"_cp), QRect(8, 120, 153, 25));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
@@ -127,13 +131,19 @@ void TLista::buildControls()
 
     setTabOrder(Karszam, fordszam);
     setTabOrder(fordszam, Button1);
-    setTabOrder(Button1, elozo);
+    setTabOrder(Button1, historyButton);
+    setTabOrder(historyButton, elozo);
     setTabOrder(elozo, eredm);
+    historyButton->setAutoDefault(false);
 
     connect(Karszam, &DropDownList::changed, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(Karszam, &DropDownList::droppedDown, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(fordszam, &SpinEdit::textChanged, this, [this] { dispatch([this] { fordszamChange(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch([this] { Button1Click(); }); });
+
+    const auto openChosenHistory = [this] { openHistory(Karszam->currentData().toByteArray().toStdString()); };
+    connect(historyButton, &QPushButton::clicked, this, openChosenHistory);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this, openChosenHistory);
 }
 
 template <class Handler>
@@ -201,6 +211,14 @@ void TLista::kivon(const TStringList& minuend, const TStringList& subtracted, TS
 {
     ProgressBarAdapter progress(*Progress);
     varnok::kivon(minuend, subtracted, result, progress);
+}
+
+HistoryWindow* TLista::openHistory(const std::string& code)
+{
+    auto* window = new HistoryWindow(folder_, code, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }
 
 void TLista::FormClose()

@@ -19,6 +19,7 @@ namespace varnok {
 
 class DropDownList;
 class SpinEdit;
+class HistoryWindow;
 
 // The program's one window: choose a character and a turn, press "Mehet",
 // read the listing. Creating it builds the controls and runs FormCreate,
@@ -41,6 +42,7 @@ public:
     QLabel* Label3;
     QPlainTextEdit* eredm;
     QProgressBar* Progress;
+    QPushButton* historyButton; // "Történet…" under "Mehet", also Ctrl+H
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns;
@@ -57,6 +59,10 @@ public:
     // Extraction and subtraction on the window's own scratch lists and bar.
     void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory);
     void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result);
+
+    // Opens the history window ("Történet") of the character code (code page
+    // 1250), a window of its own that closes with this one.
+    HistoryWindow* openHistory(const std::string& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -31,7 +31,7 @@ std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
     std::string key = names::sortKey(name);
     auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
     if (added) {
-        rows_.push_back(HistoryRow{spelling, {}});
+        rows_.push_back(HistoryRow{spelling, {}, {}});
         keys_.push_back(std::move(key));
     }
     rowOfSpelling_.emplace(spelling, place->second);
@@ -46,8 +46,10 @@ std::vector<HistoryRow> HistoryRowsBuilder::takeRows()
     std::sort(order.begin() + 1, order.end(), [this](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
     std::vector<HistoryRow> sorted;
     sorted.reserve(rows_.size());
-    for (const std::size_t index : order)
+    for (const std::size_t index : order) {
         sorted.push_back(std::move(rows_[index]));
+        sorted.back().sortKey = std::move(keys_[index]);
+    }
     rows_.clear();
     keys_.clear();
     rowOfSpelling_.clear();

@@ -29,7 +29,7 @@ private:
     std::size_t rowFor(std::string_view name);
 
     std::vector<HistoryRow> rows_;
-    std::vector<std::string> keys_; // each row's sort key
+    std::vector<std::string> keys_; // each row's sort key, until the rows are taken
     // A spelling's row, so that a name met again costs no sort key.
     std::unordered_map<std::string, std::size_t> rowOfSpelling_;
     std::unordered_map<std::string, std::size_t> rowOfKey_;

@@ -19,9 +19,9 @@ TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
                      {ColumnKind::gap, 2, 3, {}, {}},
                      {ColumnKind::failed, 4, 4, "A_4.htm", "'1x' is not a valid integer value"},
                      {ColumnKind::report, 5, 5, "A_5.htm", {}}};
-    table.rows = {{"arany (50)", {{0, 10}, {3, -7}}},
-                  {std::string("zsák [üres, fér még 20]"_cp), {{0, 1}}},
-                  {std::string("\"jó\" kard"_cp), {{3, 2}}}};
+    table.rows = {{"arany (50)", {{0, 10}, {3, -7}}, {}},
+                  {std::string("zsák [üres, fér még 20]"_cp), {{0, 1}}, {}},
+                  {std::string("\"jó\" kard"_cp), {{3, 2}}, {}}};
     EXPECT_EQ(historyCsv(table), "Tárgy,1,2–3 hiányzik,4 hibás: '1x' is not a valid integer value,5\r\n"
                                  "arany (50),10,,,-7\r\n"
                                  "\"zsák [üres, fér még 20]\",1,,,\r\n"

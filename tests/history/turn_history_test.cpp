@@ -170,7 +170,9 @@ protected:
                          {ColumnKind::failed, 3, 3, "A_3.htm", "hiba"},
                          {ColumnKind::gap, 4, 4, {}, {}},
                          {ColumnKind::report, 5, 5, "A_5.htm", {}}};
-        table.rows = {{"arany (50)", {{0, 10}, {1, 10}, {4, 7}}}, {"kard", {{1, 2}}}, {"zsák", {{0, 1}, {4, 1}}}};
+        table.rows = {{"arany (50)", {{0, 10}, {1, 10}, {4, 7}}, {}},
+                      {"kard", {{1, 2}}, {}},
+                      {"zsák", {{0, 1}, {4, 1}}, {}}};
     }
 
     std::optional<std::tuple<int, std::int64_t, bool, bool>> change(int row, int column) const
