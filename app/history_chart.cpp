@@ -29,7 +29,7 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    setMinimumHeight(180);
+    setMinimumHeight(260);
 }
 
 void HistoryChart::showRows(const HistoryTable& table, int row)

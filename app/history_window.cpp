@@ -51,7 +51,7 @@ void HistoryWindow::buildControls()
 {
     setObjectName(QStringLiteral("Tortenet"));
     setWindowTitle(QStringLiteral("Történet – %1").arg(toQString(code_)));
-    resize(900, 640);
+    resize(900, 720);
 
     auto* filterLabel = new QLabel(QStringLiteral("&Szűrés:"), this);
     filterEdit = new QLineEdit(this);
