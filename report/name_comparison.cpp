@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace varnok::names {
@@ -44,6 +45,16 @@ ChosenLocale& chosenLocale()
 {
     static ChosenLocale chosen;
     return chosen;
+}
+
+// The chosen locale's name and version, read together.
+std::pair<std::string, std::uint64_t> currentChoice()
+{
+    ChosenLocale& chosen = chosenLocale();
+    const std::lock_guard guard(chosen.lock);
+    if (!chosen.name)
+        chosen.name = localeFromEnvironment();
+    return {*chosen.name, chosen.version.load(std::memory_order_relaxed)};
 }
 
 // Every numbering gets a generation no other numbering of any thread has had,
@@ -88,13 +99,10 @@ struct ThreadNames {
 ThreadNames& threadNames()
 {
     thread_local ThreadNames mine;
-    ChosenLocale& chosen = chosenLocale();
-    if (mine.localeVersion != chosen.version.load(std::memory_order_acquire)) {
-        const std::lock_guard guard(chosen.lock);
-        if (!chosen.name)
-            chosen.name = localeFromEnvironment();
-        mine.collator = openCollator(*chosen.name);
-        mine.localeVersion = chosen.version.load(std::memory_order_relaxed);
+    if (mine.localeVersion != chosenLocale().version.load(std::memory_order_acquire)) {
+        const auto [name, version] = currentChoice();
+        mine.collator = openCollator(name);
+        mine.localeVersion = version;
         mine.ids.forget(); // numbers of the former collator's keys
     }
     return mine;
@@ -131,14 +139,7 @@ void useLocale(const std::string& icuLocale)
     chosen.version.fetch_add(1, std::memory_order_release);
 }
 
-std::string chosenLocaleName()
-{
-    ChosenLocale& chosen = chosenLocale();
-    const std::lock_guard guard(chosen.lock);
-    if (!chosen.name)
-        chosen.name = localeFromEnvironment();
-    return *chosen.name;
-}
+std::string chosenLocaleName() { return currentChoice().first; }
 
 void appendSortKey(std::string& out, std::string_view cp1250Text)
 {
