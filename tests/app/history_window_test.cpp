@@ -240,6 +240,17 @@ TEST_F(HistoryWindowTest, SavesTheTableAsCsvWhereTheDialogSays)
     EXPECT_THAT(shown, testing::IsEmpty()); // no message box
 }
 
+TEST_F(HistoryWindowTest, SaysWhenTheCsvCannotBeSaved)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    const QString target = QString::fromStdString((dir / "nincs" / "mentett.csv").string());
+    SaveDialogs::setTestHook([&](const QString&, const QString&) { return target; });
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_THAT(shown, ElementsAre(error(("Cannot create file " + target.toStdString() + ".").c_str())));
+    EXPECT_FALSE(std::filesystem::exists(dir / "nincs"));
+}
+
 TEST_F(HistoryWindowTest, ChartsTheMoneyAndTheChosenRow)
 {
     copyExamples();
