@@ -7,7 +7,6 @@
 #include "report/error.hpp"
 #include "report/whole_number.hpp"
 
-#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <variant>
@@ -175,7 +174,9 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
 
 std::optional<int> runCommandLine(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (argc < 2)
+        return std::nullopt;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     return runCommandLine(arguments, std::cout, std::cerr, TerminalText::ofLocale());
 }
 
