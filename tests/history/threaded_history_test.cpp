@@ -6,6 +6,7 @@
 #include "history/turn_history.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"
+#include "support/recording_progress.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gmock/gmock.h>
@@ -21,15 +22,6 @@ namespace varnok {
 namespace {
 
 using namespace varnok::literals;
-
-class NoProgress : public ProgressIndicator {
-public:
-    int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
-
-private:
-    int position_ = 0;
-};
 
 struct NoWindow : ListingView, MessageSink {
     void showLines(const TStringList& /*lines*/) override {}
@@ -56,7 +48,7 @@ protected:
     std::string compare(std::string_view code, std::string_view turn, const char* resultName) const
     {
         TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-        NoProgress progress;
+        test::RecordingProgress progress;
         NoWindow window;
         runComparison(ReportFolder(dir.path()), code, turn,
                       {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, progress,
