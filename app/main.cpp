@@ -1,15 +1,19 @@
 #include "app/app_icon.hpp"
+#include "app/command_line.hpp"
 #include "app/window_start.hpp"
 #include "report/memory_reuse.hpp"
 
 #include <QApplication>
 
-// Varnok opens its window on a folder of turn reports: the one named on the
-// command line, else the working directory, or from the menu launcher the
-// folder chosen last. It offers the reports found there and writes its
-// listings beside them.
+// A command (compare, history, --help, --version) runs without a display and
+// prints. Otherwise Varnok opens its window on a folder of turn reports: the
+// one named on the command line, else the working directory, or from the menu
+// launcher the folder chosen last. It offers the reports found there and
+// writes its listings beside them.
 int main(int argc, char** argv)
 {
+    if (const auto status = varnok::runCommandLine(argc, argv))
+        return *status;
     varnok::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));

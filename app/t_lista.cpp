@@ -5,6 +5,7 @@
 #include "app/folder_drop.hpp"
 #include "app/folder_names.hpp"
 #include "app/folder_watch.hpp"
+#include "app/history_window.hpp"
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
 #include "app/remembered_folder.hpp"
@@ -134,6 +135,8 @@ void TLista::buildControls()
     Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
     eredm = place(new QPlainTextEdit(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
     Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), QRect(8, 152, 489, 16));
+    historyButton = place(new QPushButton(toQString("Történet…"_cp), Panel1), "historyButton",
+                          toQString("Történet"_cp), QRect(8, 120, 153, 25));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
@@ -151,8 +154,10 @@ void TLista::buildControls()
 
     setTabOrder(Karszam, fordszam);
     setTabOrder(fordszam, Button1);
-    setTabOrder(Button1, elozo);
+    setTabOrder(Button1, historyButton);
+    setTabOrder(historyButton, elozo);
     setTabOrder(elozo, eredm);
+    historyButton->setAutoDefault(false);
 
     connect(Karszam, &DropDownList::changed, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(Karszam, &DropDownList::droppedDown, this, [this] { dispatch([this] { KarszamChange(); }); });
@@ -167,6 +172,13 @@ void TLista::buildContextMenu()
     folderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(folderAction, &QAction::triggered, this, [this] { dispatch([this] { chooseFolder(); }); });
     addAction(folderAction);
+
+    historyAction = new QAction(toQString("Történet…"_cp), this);
+    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(historyAction, &QAction::triggered, this,
+            [this] { openHistory(Karszam->currentData().toByteArray().toStdString()); });
+    addAction(historyAction);
+    connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
 }
 
 // The title names the folder, a drop opens another one, and a change in the
@@ -249,6 +261,14 @@ void TLista::kivon(const TStringList& minuend, const TStringList& subtracted, TS
 {
     ProgressBarAdapter progress(*Progress);
     varnok::kivon(minuend, subtracted, result, progress);
+}
+
+HistoryWindow* TLista::openHistory(const std::string& code)
+{
+    auto* window = new HistoryWindow(folder_, code, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }
 
 void TLista::FormClose()

@@ -25,6 +25,7 @@ class DropDownList;
 class FolderDrop;
 class FolderWatch;
 class SpinEdit;
+class HistoryWindow;
 
 // The program's one window: choose a character and a turn, press "Mehet",
 // read the listing. Creating it builds the controls and runs FormCreate,
@@ -57,10 +58,12 @@ public:
     QLabel* Label3;
     QPlainTextEdit* eredm;
     QProgressBar* Progress;
+    QPushButton* historyButton; // "Történet…" under "Mehet"
 
     // Entries of the window's context menu; their shortcuts work anywhere in
     // the window.
-    QAction* folderAction; // "Mappa választása…", Ctrl+O
+    QAction* folderAction;  // "Mappa választása…", Ctrl+O
+    QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns;
@@ -77,6 +80,10 @@ public:
     // Extraction and subtraction on the window's own scratch lists and bar.
     void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory);
     void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result);
+
+    // Opens the history window ("Történet") of the character code (code page
+    // 1250), a window of its own that closes with this one.
+    HistoryWindow* openHistory(const std::string& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

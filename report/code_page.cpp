@@ -19,9 +19,11 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
+// Each thread converts with a converter of its own: an ICU converter keeps
+// state from call to call and must not be shared.
 UConverter& converter()
 {
-    static const Converter instance = [] {
+    thread_local const Converter instance = [] {
         UErrorCode status = U_ZERO_ERROR;
         Converter opened(ucnv_open("windows-1250", &status));
         if (U_FAILURE(status))

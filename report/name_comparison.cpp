@@ -5,10 +5,13 @@
 
 #include <unicode/ucol.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace varnok::names {
@@ -18,12 +21,6 @@ struct CollatorCloser {
     void operator()(UCollator* collator) const { ucol_close(collator); }
 };
 using Collator = std::unique_ptr<UCollator, CollatorCloser>;
-
-std::optional<Collator>& current()
-{
-    static std::optional<Collator> collator;
-    return collator;
-}
 
 Collator openCollator(const std::string& icuLocale)
 {
@@ -35,12 +32,37 @@ Collator openCollator(const std::string& icuLocale)
     return collator;
 }
 
-UCollator& collator()
+// The locale every thread compares by: pinned by useLocale, else the
+// environment's, read at first use. Each change gets a new version, so that
+// every thread opens a collator for it at its next comparison.
+struct ChosenLocale {
+    std::mutex lock;
+    std::optional<std::string> name;
+    std::atomic<std::uint64_t> version{1};
+};
+
+ChosenLocale& chosenLocale()
 {
-    auto& slot = current();
-    if (!slot)
-        slot = openCollator(localeFromEnvironment());
-    return *slot->get();
+    static ChosenLocale chosen;
+    return chosen;
+}
+
+// The chosen locale's name and version, read together.
+std::pair<std::string, std::uint64_t> currentChoice()
+{
+    ChosenLocale& chosen = chosenLocale();
+    const std::lock_guard guard(chosen.lock);
+    if (!chosen.name)
+        chosen.name = localeFromEnvironment();
+    return {*chosen.name, chosen.version.load(std::memory_order_relaxed)};
+}
+
+// Every numbering gets a generation no other numbering of any thread has had,
+// so a number can never be taken for one of another numbering.
+std::uint64_t freshGeneration()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 // The numbers of the names met so far. A report's names recur in every list
@@ -49,7 +71,7 @@ struct NameIds {
     TextNumbering spellings;
     std::vector<NameId> idOfSpelling;
     TextNumbering keys; // a key's number is the id of the names that have it
-    std::uint64_t generation = 0;
+    std::uint64_t generation = freshGeneration();
 
     void forget()
     {
@@ -57,16 +79,38 @@ struct NameIds {
         idOfSpelling.clear();
         idOfSpelling.shrink_to_fit();
         keys.clear();
-        ++generation;
+        generation = freshGeneration();
     }
 };
 constexpr std::size_t spellingLimit = 1 << 20;
 
-NameIds& nameIds()
+// What each thread compares with: its own collator (an ICU collator is not
+// shared, so no thread waits for another), its own name numbering and its own
+// scratch buffers. A thread's lists keep numbers of that thread's numbering.
+struct ThreadNames {
+    Collator collator;
+    std::uint64_t localeVersion = 0;
+    NameIds ids;
+    std::u16string text;
+    std::string key;
+};
+
+// The calling thread's state, its collator following the chosen locale.
+ThreadNames& threadNames()
 {
-    static NameIds ids;
-    return ids;
+    thread_local ThreadNames mine;
+    if (mine.localeVersion != chosenLocale().version.load(std::memory_order_acquire)) {
+        const auto [name, version] = currentChoice();
+        mine.collator = openCollator(name);
+        mine.localeVersion = version;
+        mine.ids.forget(); // numbers of the former collator's keys
+    }
+    return mine;
 }
+
+UCollator& collator() { return *threadNames().collator; }
+
+NameIds& nameIds() { return threadNames().ids; }
 
 } // namespace
 
@@ -88,25 +132,31 @@ std::string localeFromEnvironment()
 
 void useLocale(const std::string& icuLocale)
 {
-    current() = openCollator(icuLocale);
-    nameIds().forget();
+    openCollator(icuLocale); // fails here, not at a later comparison
+    ChosenLocale& chosen = chosenLocale();
+    const std::lock_guard guard(chosen.lock);
+    chosen.name = icuLocale;
+    chosen.version.fetch_add(1, std::memory_order_release);
 }
+
+std::string chosenLocaleName() { return currentChoice().first; }
 
 void appendSortKey(std::string& out, std::string_view cp1250Text)
 {
     // Scratch buffers kept between calls, so that a long text costs no
     // zero-filling of fresh memory on every call.
-    static std::u16string text;
-    static std::string key;
+    ThreadNames& names = threadNames();
+    std::u16string& text = names.text;
+    std::string& key = names.key;
     codepage::toUtf16(cp1250Text, text);
     const auto length = static_cast<int32_t>(text.size());
     if (key.size() < text.size() * 4 + 16)
         key.resize(text.size() * 4 + 16);
     auto room = static_cast<int32_t>(key.size());
-    int32_t needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), room);
+    int32_t needed = ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), room);
     if (needed > room) {
         key.resize(static_cast<std::size_t>(needed));
-        needed = ucol_getSortKey(&collator(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
+        needed = ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
     }
     out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
@@ -123,7 +173,7 @@ NameId nameId(std::string_view cp1250Text)
     NameIds& ids = nameIds();
     if (const auto spelling = ids.spellings.find(cp1250Text); spelling != TextNumbering::none)
         return ids.idOfSpelling[spelling];
-    static std::string key;
+    thread_local std::string key;
     key.clear();
     appendSortKey(key, cp1250Text);
     const NameId id = ids.keys.add(key);

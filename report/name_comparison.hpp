@@ -8,16 +8,23 @@
 // sorted: an ICU collator for the user's locale at secondary strength, so
 // letter case does not count and accents do. Everything else in the program
 // compares bytes.
+//
+// Every thread compares with a collator of its own and numbers names in a
+// numbering of its own, so threads never share comparison state; the locale
+// is the one choice they share.
 namespace varnok::names {
 
 // The ICU locale named by LC_ALL, else LC_COLLATE, else LANG, with encoding
 // and modifier cut off; "" (ICU's root locale) when unset, empty, C or POSIX.
 std::string localeFromEnvironment();
 
-// Makes every later comparison use this ICU locale ("" for the root locale).
-// The program calls it never (the environment decides at first use); tests
-// call it first to pin the locale.
+// Makes every later comparison, on every thread, use this ICU locale ("" for
+// the root locale). The program calls it never (the environment decides at
+// first use); tests call it first to pin the locale.
 void useLocale(const std::string& icuLocale);
+
+// The ICU locale comparisons use (the pinned one, else the environment's).
+std::string chosenLocaleName();
 
 // A byte string whose byte order is the name comparison's order: two texts
 // compare equal exactly when their keys are equal.
@@ -25,7 +32,8 @@ std::string sortKey(std::string_view cp1250Text);
 
 // A number for a text's sort key: texts get the same number exactly when
 // they compare equal. Keys are computed once per spelling met and kept.
-// Numbers stay valid while idGeneration() stays the same.
+// Numbers stay valid while idGeneration() stays the same; they belong to the
+// calling thread's numbering, whose generation no other thread ever has.
 using NameId = std::uint32_t;
 NameId nameId(std::string_view cp1250Text);
 std::uint64_t idGeneration();

@@ -16,6 +16,16 @@ std::string resultName(std::string_view code, std::int32_t turn)
     return std::string(code) + "_" + writeWholeNumber(previous) + "-" + writeWholeNumber(turn) + ".txt";
 }
 
+std::string turnPart(std::string_view reportName)
+{
+    // The three characters after "_", less a "." and what follows it (the
+    // start of ".htm" in a shorter name).
+    std::string part(piece(reportName, 6, 3));
+    if (const int dot = firstPosition(".", part); dot > 0)
+        deletePiece(part, dot, 5);
+    return part;
+}
+
 std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code)
 {
     return parseWholeNumber(lastTurns.value(code));
@@ -24,12 +34,7 @@ std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code)
 void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
 {
     for (const std::string& name : folder.turnReportNames()) {
-        // The turn part is the three characters after "_", less a "." and
-        // what follows it (the start of ".htm" in a shorter name).
-        std::string turnPart(piece(name, 6, 3));
-        if (const int dot = firstPosition(".", turnPart); dot > 0)
-            deletePiece(turnPart, dot, 5);
-        const std::int32_t turn = parseWholeNumber(turnPart);
+        const std::int32_t turn = parseWholeNumber(turnPart(name));
 
         const std::string_view code = piece(name, 1, 4);
         const std::string_view known = lastTurns.value(code);

@@ -18,6 +18,10 @@ std::string reportName(std::string_view code, std::int32_t turn);
 // code "_" N-1 "-" N ".txt", for example ABCD_6-7.txt; N-1 is checked.
 std::string resultName(std::string_view code, std::int32_t turn);
 
+// The text of a listed turn report name that holds its turn: "12" of
+// ABCD_12.htm; read it with parseWholeNumber.
+std::string turnPart(std::string_view reportName);
+
 // The highest turn lastTurns holds for code; the conversion error for the
 // empty text when it holds none.
 std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: each fuzz target for a bounded time on its corpus, the
-# test suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# test suite of the default build (which scripts/setup.sh has built).
+# test suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# threaded tests under ThreadSanitizer, and the test suite of the default
+# build (which scripts/setup.sh has built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds=${FUZZ_SECONDS:-60}
@@ -27,5 +28,9 @@ done
 cmake --preset asan > /dev/null
 cmake --build --preset asan
 ctest --preset asan
+
+cmake --preset tsan > /dev/null
+cmake --build --preset tsan
+ctest --preset tsan
 
 ctest --preset default

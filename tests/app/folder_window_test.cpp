@@ -94,11 +94,13 @@ TEST_F(FolderWindow, TitleNamesTheFolderWithHomeShortened)
     EXPECT_EQ(lista.windowTitle(), QStringLiteral("Varnok – ~/") + text(other.path().filename()));
 }
 
-TEST_F(FolderWindow, ContextMenuOffersTheFolderChoiceWithCtrlO)
+TEST_F(FolderWindow, ContextMenuOffersTheFolderChoiceWithCtrlOAndTheHistoryWithCtrlH)
 {
     TLista& lista = openWithReports();
     EXPECT_EQ(lista.contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_THAT(lista.actions(), ElementsAre(lista.folderAction));
+    ASSERT_THAT(lista.actions(), ElementsAre(lista.folderAction, lista.historyAction));
+    EXPECT_EQ(lista.historyAction->text(), QString::fromUtf8("Történet…"));
+    EXPECT_EQ(lista.historyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_EQ(lista.folderAction->text(), QString::fromUtf8("Mappa választása…"));
     EXPECT_EQ(lista.folderAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }

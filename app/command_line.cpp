@@ -1,0 +1,183 @@
+#include "app/command_line.hpp"
+
+#include "app/console_adapters.hpp"
+#include "compare/comparison_run.hpp"
+#include "history/history_csv.hpp"
+#include "history/turn_history.hpp"
+#include "report/error.hpp"
+#include "report/whole_number.hpp"
+
+#include <iostream>
+#include <string_view>
+#include <variant>
+
+namespace varnok {
+namespace {
+
+constexpr std::string_view usage = R"(Usage:
+  varnok                                  open the window in the current folder
+  varnok FOLDER                           open the window in FOLDER
+  varnok compare [--folder DIR] CODE TURN compare turn TURN of character CODE with
+                                          the turn before it, as "Mehet" does: write
+                                          CODE_<TURN-1>-<TURN>.txt and print the listing
+  varnok history [--folder DIR] CODE      print every turn's inventory of CODE as CSV
+  varnok --help                           show this help
+  varnok --version                        show the version
+
+DIR is the folder of the turn reports (the current folder when not given).
+Exit status: 0 done, 1 the comparison refused or failed, 2 a wrong command line.
+)";
+
+constexpr int done = 0;
+constexpr int failed = 1;
+constexpr int wrongCommandLine = 2;
+
+// What a command's arguments hold.
+struct CommandArguments {
+    std::string folder = ".";
+    std::vector<std::string> operands;
+};
+
+// A wrong command line: why, then the usage, on standard error.
+int refuseCommandLine(std::ostream& err, std::string_view why)
+{
+    err << "varnok: " << why << "\n" << usage;
+    return wrongCommandLine;
+}
+
+bool isOption(std::string_view argument)
+{
+    // A negative turn ("-1") is an operand, not an option.
+    return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
+}
+
+// The folder option and the operands; a wrong argument's complaint otherwise.
+std::variant<CommandArguments, std::string> parseArguments(const std::vector<std::string>& arguments)
+{
+    CommandArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (optionsEnded || !isOption(argument)) {
+            parsed.operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--folder") {
+            if (++index == arguments.size())
+                return std::string("--folder needs a folder");
+            parsed.folder = arguments[index];
+        } else if (argument.starts_with("--folder=")) {
+            parsed.folder = argument.substr(std::string_view("--folder=").size());
+        } else {
+            return "unknown option " + argument;
+        }
+    }
+    return parsed;
+}
+
+int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message)
+{
+    err << "varnok: " << terminal.fromProgram(cp1250Message) << "\n";
+    return failed;
+}
+
+int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
+                   const TerminalText& terminal)
+{
+    const std::string code = terminal.toProgram(arguments.operands[0]);
+    const std::string& turn = arguments.operands[1];
+    if (!readWholeNumber(turn))
+        return refuseCommandLine(err, "TURN must be a whole number: " + turn);
+
+    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
+    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
+                                curEnd,     heldLines, changeLines, resultLines};
+    SilentProgress progress;
+    KeptListing listing;
+    KeptMessage refusal;
+    try {
+        runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
+    } catch (const Error& error) {
+        return printError(err, terminal, errorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        return printError(err, terminal, error.what());
+    }
+    if (refusal.message())
+        return printError(err, terminal, *refusal.message());
+    for (const std::string& line : listing.lines())
+        out << terminal.fromProgram(line) << "\n";
+    return done;
+}
+
+int historyCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
+                   const TerminalText& terminal)
+{
+    const std::string code = terminal.toProgram(arguments.operands[0]);
+    const auto table = buildHistory(ReportFolder(arguments.folder), code);
+    if (!table || table->columns.empty()) {
+        err << "varnok: no turn reports of " << arguments.operands[0] << " in " << arguments.folder << "\n";
+        return failed;
+    }
+    out << historyCsv(*table);
+    return done;
+}
+
+// A command word and how many operands it takes.
+struct Command {
+    std::string_view word;
+    std::size_t operands;
+    int (*run)(const CommandArguments&, std::ostream&, std::ostream&, const TerminalText&);
+};
+constexpr Command commands[] = {
+    {"compare", 2, compareCommand},
+    {"history", 1, historyCommand},
+};
+
+} // namespace
+
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                                  const TerminalText& terminal)
+{
+    if (arguments.empty() || arguments[0] == "--launcher")
+        return std::nullopt;
+    const std::string& first = arguments[0];
+    if (first == "--help" || first == "-h") {
+        out << usage;
+        return done;
+    }
+    if (first == "--version") {
+        out << "varnok " << VARNOK_VERSION << "\n";
+        return done;
+    }
+    for (const Command& command : commands) {
+        if (first != command.word)
+            continue;
+        auto parsed = parseArguments(arguments);
+        if (const auto* complaint = std::get_if<std::string>(&parsed))
+            return refuseCommandLine(err, *complaint);
+        const auto& commandArguments = std::get<CommandArguments>(parsed);
+        if (commandArguments.operands.size() < command.operands)
+            return refuseCommandLine(err, std::string(command.word) + ": missing argument");
+        if (commandArguments.operands.size() > command.operands)
+            return refuseCommandLine(err, std::string(command.word) + ": too many arguments");
+        try {
+            return command.run(commandArguments, out, err, terminal);
+        } catch (const std::exception& error) {
+            err << "varnok: " << error.what() << "\n";
+            return failed;
+        }
+    }
+    if (first.starts_with("-"))
+        return refuseCommandLine(err, "unknown option " + first);
+    return std::nullopt; // a folder to open in the window
+}
+
+std::optional<int> runCommandLine(int argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return runCommandLine(arguments, std::cout, std::cerr, TerminalText::ofLocale());
+}
+
+} // namespace varnok

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/history_table.hpp"
+#include "report/report_folder.hpp"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace varnok {
+
+// Reads a character's history on a thread of its own, so that no window
+// waits for it, and hands the table back on the thread that owns the loader.
+// Going away stops the reading and waits for the thread to end.
+class HistoryLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit HistoryLoader(QObject* parent = nullptr);
+    ~HistoryLoader() override;
+
+    // Starts reading, once per loader; the folder and code are copied, so the
+    // thread shares nothing with the window.
+    void start(ReportFolder folder, std::string code);
+    // Asks the reading to stop; cancelled() follows.
+    void cancel();
+    bool running() const { return running_; }
+
+    // The table that finished() announced.
+    HistoryTable takeTable();
+
+signals:
+    void progressed(int reportsRead, int reportsTotal);
+    void finished();
+    void cancelled();
+    // The folder could not be read at all (a report that cannot be read is
+    // a column of the table, not this).
+    void failed(const QString& message);
+
+private:
+    void deliver(std::optional<HistoryTable> table);
+    void fail(const QString& message);
+
+    std::optional<HistoryTable> table_;
+    bool running_ = false;
+    std::jthread thread_; // last: stopped and joined before the rest goes
+};
+
+} // namespace varnok

@@ -1,0 +1,24 @@
+#include "history/end_inventory_reader.hpp"
+
+#include "inventory/kiszed.hpp"
+#include "report/text_file.hpp"
+#include "report/whole_number.hpp"
+
+namespace varnok {
+
+std::vector<InventoryItem> EndInventoryReader::read(const std::filesystem::path& path, std::string_view shownName,
+                                                    ProgressIndicator& progress)
+{
+    report_.clear();
+    loadFromFile(report_, path, shownName);
+    kiszed(report_, startInventory_, endInventory_, ExtractionScratch{heldLines_, changeLines_}, progress);
+    std::vector<InventoryItem> items;
+    items.reserve(static_cast<std::size_t>(endInventory_.count()));
+    for (int index = 0; index < endInventory_.count(); ++index) {
+        const EntryParts entry = splitEntry(endInventory_.at(index));
+        items.push_back(InventoryItem{std::string(entry.name), parseWholeNumber(entry.value)});
+    }
+    return items;
+}
+
+} // namespace varnok

@@ -1,0 +1,60 @@
+#include "history/history_rows.hpp"
+
+#include "inventory/report_texts.hpp"
+#include "report/name_comparison.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace varnok {
+
+HistoryRowsBuilder::HistoryRowsBuilder()
+{
+    const std::string_view money = reportText::moneyItem.substr(1); // less its leading blank
+    rowFor(money);
+}
+
+void HistoryRowsBuilder::startColumn(int column) { column_ = column; }
+
+void HistoryRowsBuilder::addItem(std::string_view name, std::int32_t count)
+{
+    HistoryRow& row = rows_[rowFor(name)];
+    row.name = name;
+    row.cells.push_back(HistoryCell{column_, count});
+}
+
+std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
+{
+    const std::string spelling(name);
+    if (const auto known = rowOfSpelling_.find(spelling); known != rowOfSpelling_.end())
+        return known->second;
+    std::string key = names::sortKey(name);
+    auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
+    if (added) {
+        rows_.push_back(HistoryRow{spelling, {}, {}});
+        keys_.push_back(std::move(key));
+    }
+    rowOfSpelling_.emplace(spelling, place->second);
+    return place->second;
+}
+
+std::vector<HistoryRow> HistoryRowsBuilder::takeRows()
+{
+    std::vector<std::size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Row 0 is money and stays first.
+    std::sort(order.begin() + 1, order.end(), [this](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+    std::vector<HistoryRow> sorted;
+    sorted.reserve(rows_.size());
+    for (const std::size_t index : order) {
+        sorted.push_back(std::move(rows_[index]));
+        sorted.back().sortKey = std::move(keys_[index]);
+    }
+    rows_.clear();
+    keys_.clear();
+    rowOfSpelling_.clear();
+    rowOfKey_.clear();
+    return sorted;
+}
+
+} // namespace varnok

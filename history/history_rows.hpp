@@ -1,0 +1,39 @@
+#pragma once
+
+#include "history/history_table.hpp"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace varnok {
+
+// Gathers the items of the columns of a history into rows: names that the
+// name comparison takes as equal share a row, which keeps the spelling met
+// last. Columns are added in turn order.
+class HistoryRowsBuilder {
+public:
+    // Starts with the money row.
+    HistoryRowsBuilder();
+
+    // The column that the next items belong to; columns count from 0.
+    void startColumn(int column);
+    // The item's end-of-turn count in the current column.
+    void addItem(std::string_view name, std::int32_t count);
+
+    // The rows: money first, the others in the order of the name comparison.
+    std::vector<HistoryRow> takeRows();
+
+private:
+    std::size_t rowFor(std::string_view name);
+
+    std::vector<HistoryRow> rows_;
+    std::vector<std::string> keys_; // each row's sort key, until the rows are taken
+    // A spelling's row, so that a name met again costs no sort key.
+    std::unordered_map<std::string, std::size_t> rowOfSpelling_;
+    std::unordered_map<std::string, std::size_t> rowOfKey_;
+    int column_ = 0;
+};
+
+} // namespace varnok
