@@ -2,6 +2,7 @@
 
 #include "app/drop_down_list.hpp"
 #include "app/message_boxes.hpp"
+#include "app/push_button.hpp"
 #include "app/qt_text.hpp"
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
@@ -103,7 +104,7 @@ void TLista::buildControls()
     Label1 = label(Panel1, "Label1", "Karakter:", QRect(8, 20, 43, 13));
     Label2 = label(Panel1, "Label2", "Fordulók:"_cp, QRect(8, 52, 44, 13));
     fordszam = place(new SpinEdit(Panel1), "fordszam", toQString("Forduló"_cp), QRect(64, 48, 49, 22));
-    Button1 = place(new QPushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
+    Button1 = place(new PushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
                     QRect(8, 88, 153, 25));
     elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", toQString("Előző forduló"_cp),
                   QRect(128, 48, 33, 21));
@@ -113,7 +114,6 @@ void TLista::buildControls()
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
-    Button1->setAutoDefault(false);
     elozo->setEnabled(false);
     eredm->setFont(layoutFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont));
     eredm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -126,6 +126,37 @@ TEST_F(Window, MehetShowsTheListingAndWritesTheFile)
     EXPECT_THAT(shown, IsEmpty());
 }
 
+class EnterOnMehet : public test::WindowTest, public testing::WithParamInterface<Qt::Key> {};
+
+// The focused button clicks on Return and on keypad Enter, as the platform's does.
+TEST_P(EnterOnMehet, RunsTheComparisonWhenTheButtonHasTheFocus)
+{
+    dir.write("ABCD_5.htm", std::string(carried) + "\r\n2 kard\r\n");
+    dir.write("ABCD_6.htm", std::string(carried) + "\r\n1 kard\r\n");
+    TLista& lista = open();
+    lista.Button1->setFocus();
+    QTest::keyClick(lista.Button1, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(dir.read("ABCD_5-6.txt"), "    -1 kard\r\n");
+    EXPECT_EQ(lista.eredm->toPlainText(), "    -1 kard\n");
+}
+
+// Enter in another control never clicks "Mehet": it is no default button.
+TEST_P(EnterOnMehet, DoesNothingFromTheOtherControls)
+{
+    writeReports({"ABCD_5.htm", "ABCD_6.htm"});
+    TLista& lista = open();
+    for (QWidget* control : std::initializer_list<QWidget*>{lista.Karszam, lista.fordszam, lista.Panel1}) {
+        control->setFocus();
+        QTest::keyClick(control, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    EXPECT_EQ(lista.fordszam->text(), "6"); // the turn box refuses Enter
+    EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
+    EXPECT_FALSE(lista.Button1->isDefault());
+    EXPECT_THAT(shown, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterOnMehet, testing::Values(Qt::Key_Return, Qt::Key_Enter));
+
 TEST_F(Window, MissingTurnIsRefusedInThePlainBox)
 {
     writeReports({"ABCD_6.htm"});
