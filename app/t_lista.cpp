@@ -4,6 +4,7 @@
 #include "app/message_boxes.hpp"
 #include "app/push_button.hpp"
 #include "app/qt_text.hpp"
+#include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
 #include "compare/comparison_run.hpp"
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -109,17 +109,13 @@ void TLista::buildControls()
     elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", toQString("Előző forduló"_cp),
                   QRect(128, 48, 33, 21));
     Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
-    eredm = place(new QPlainTextEdit(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
+    eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
     Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), QRect(8, 152, 489, 16));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
     elozo->setEnabled(false);
     eredm->setFont(layoutFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont));
-    eredm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    eredm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    eredm->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    eredm->setTabChangesFocus(true);
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);

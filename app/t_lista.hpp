@@ -11,13 +11,13 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
 namespace varnok {
 
 class DropDownList;
+class ResultMemo;
 class SpinEdit;
 
 // The program's one window: choose a character and a turn, press "Mehet",
@@ -39,7 +39,7 @@ public:
     QPushButton* Button1;
     QLineEdit* elozo;
     QLabel* Label3;
-    QPlainTextEdit* eredm;
+    ResultMemo* eredm;
     QProgressBar* Progress;
 
     // The ten lists, created by FormCreate and freed by FormClose.

@@ -2,8 +2,8 @@
 
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
+#include "app/result_memo.hpp"
 
-#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace varnok {

@@ -1,4 +1,5 @@
 #include "app/drop_down_list.hpp"
+#include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "report/cp1250.hpp"
 #include "window_fixture.hpp"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -280,7 +280,7 @@ TEST_F(Window, ControlsHaveTheirSettings)
     EXPECT_EQ(lista.Progress->maximum(), 100);
     EXPECT_FALSE(lista.Progress->isTextVisible());
     EXPECT_EQ(lista.eredm->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(lista.eredm->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(lista.eredm->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(QFontInfo(lista.eredm->font()).fixedPitch());
     EXPECT_EQ(lista.eredm->font().pixelSize(), 11);
     EXPECT_EQ(lista.font().pixelSize(), 11);
