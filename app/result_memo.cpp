@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -281,13 +282,14 @@ int ResultMemo::visibleRows() const { return std::max(1, (viewport()->height() -
 
 void ResultMemo::relayout()
 {
-    const QFontMetrics metrics(font());
-    charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
-    rowHeight_ = std::max(1, metrics.height());
+    // The font's own advance, not rounded, keeps the pitch of a plain text edit.
+    const QFontMetricsF metrics(font());
+    charWidth_ = std::max(1.0, metrics.horizontalAdvance(QLatin1Char('0')));
+    rowHeight_ = std::max(1, qCeil(metrics.height()));
     ascent_ = metrics.ascent();
     // Keeps the text at the top of the view in view across the new wrapping.
     const TextRow top = text_.row(firstVisibleRow());
-    text_.setColumns((viewport()->width() - 2 * margin) / charWidth_);
+    text_.setColumns(static_cast<int>((viewport()->width() - 2 * margin) / charWidth_));
     updateScrollBar();
     verticalScrollBar()->setValue(text_.rowOf({top.line, top.firstColumn}));
     viewport()->update();
@@ -343,14 +345,14 @@ void ResultMemo::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update()
 TextPosition ResultMemo::positionAt(QPoint point) const
 {
     const int row = firstVisibleRow() + (point.y() - margin) / rowHeight_ - (point.y() < margin ? 1 : 0);
-    const int column = (point.x() - margin + charWidth_ / 2) / charWidth_;
+    const int column = qRound((point.x() - margin) / charWidth_);
     return text_.positionInRow(std::clamp(row, 0, text_.rowCount() - 1), column);
 }
 
 QRect ResultMemo::cursorRect() const
 {
     const TextRow row = text_.row(text_.rowOf(cursor_));
-    const int x = margin + (cursor_.column - row.firstColumn) * charWidth_;
+    const int x = qRound(columnX(cursor_.column - row.firstColumn));
     const int y = margin + (text_.rowOf(cursor_) - firstVisibleRow()) * rowHeight_;
     return {x, y, 1, rowHeight_};
 }
@@ -475,26 +477,33 @@ void ResultMemo::paintEvent(QPaintEvent* /*event*/)
 // Each character stands in its own column, so that the wrapping arithmetic,
 // the caret and the selection agree with what is drawn even where a glyph
 // comes from a fallback font of another width.
+qreal ResultMemo::columnX(int offset) const { return margin + offset * charWidth_; }
+
 void ResultMemo::paintRow(QPainter& painter, int rowIndex, int top) const
 {
     const TextRow row = text_.row(rowIndex);
     const QString& line = text_.line(row.line);
-    const TextPosition selectionStart = std::min(anchor_, cursor_);
-    const TextPosition selectionEnd = std::max(anchor_, cursor_);
+    // The selected columns of this row, [selectedFrom, selectedTo).
+    const auto offsetIn = [&](TextPosition position) {
+        if (position.line != row.line)
+            return position.line < row.line ? 0 : row.length;
+        return std::clamp(position.column - row.firstColumn, 0, row.length);
+    };
+    const int selectedFrom = offsetIn(std::min(anchor_, cursor_));
+    const int selectedTo = offsetIn(std::max(anchor_, cursor_));
     const QPalette& colours = palette();
+    if (selectedFrom < selectedTo)
+        painter.fillRect(QRectF(columnX(selectedFrom), top, (selectedTo - selectedFrom) * charWidth_, rowHeight_),
+                         colours.color(QPalette::Highlight));
     for (int offset = 0; offset < row.length; ++offset) {
         const int column = row.firstColumn + offset;
         const QChar c = line[column];
-        const int x = margin + offset * charWidth_;
-        const TextPosition here{row.line, column};
-        const bool selected = here >= selectionStart && here < selectionEnd;
-        if (selected)
-            painter.fillRect(x, top, charWidth_, rowHeight_, colours.color(QPalette::Highlight));
         if (c.isLowSurrogate() || !(c.isPrint() || c.isHighSurrogate()) || c == u' ')
             continue;
         const qsizetype units = c.isHighSurrogate() && column + 1 < line.size() ? 2 : 1;
+        const bool selected = offset >= selectedFrom && offset < selectedTo;
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(QPoint(x, top + ascent_), QString::fromRawData(line.constData() + column, units));
+        painter.drawText(QPointF(columnX(offset), top + ascent_), QString::fromRawData(line.constData() + column, units));
     }
 }
 

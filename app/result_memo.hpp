@@ -100,6 +100,8 @@ private:
     int visibleRows() const;
     TextPosition positionAt(QPoint point) const;
     QRect cursorRect() const;
+    // Where the character at offset in a row begins.
+    qreal columnX(int offset) const;
     void paintRow(QPainter& painter, int rowIndex, int top) const;
 
     WrappedText text_;
@@ -107,9 +109,9 @@ private:
     TextPosition anchor_;
     // The column in its row that up and down keep while they move.
     int wantedColumn_ = 0;
-    int charWidth_ = 1;
+    qreal charWidth_ = 1;
     int rowHeight_ = 1;
-    int ascent_ = 0;
+    qreal ascent_ = 0;
     bool caretShown_ = false;
     bool selectingWithMouse_ = false;
     QBasicTimer caretBlink_;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QScrollBar>
+#include <QtMath>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,12 +29,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
     }
 
-    // The viewport point in the middle of the character at row, column of the view.
+    // The viewport point just after the left edge of the character at row, column of the view.
     QPoint pointAt(int row, int column) const
     {
-        const QFontMetrics metrics(memo.font());
-        const int width = metrics.horizontalAdvance(QLatin1Char('0'));
-        return {4 + column * width + width / 2 - 1, 4 + row * metrics.height() + metrics.height() / 2};
+        const QFontMetricsF metrics(memo.font());
+        const int height = qCeil(metrics.height());
+        return {qCeil(4 + column * metrics.horizontalAdvance(QLatin1Char('0'))) + 1, 4 + row * height + height / 2};
     }
 };
 
@@ -123,9 +124,9 @@ TEST_F(Memo, UpAndDownMoveByWrappedRows)
 TEST_F(Memo, MouseDragSelectsAcrossRowsAndDoubleClickSelectsAWord)
 {
     memo.setPlainText("    -1 kard\n     4 nyílvessző\n");
-    QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, pointAt(0, 7) - QPoint(2, 0));
-    QTest::mouseMove(memo.viewport(), pointAt(1, 7) - QPoint(2, 0));
-    QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, pointAt(1, 7) - QPoint(2, 0));
+    QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, pointAt(0, 7));
+    QTest::mouseMove(memo.viewport(), pointAt(1, 7));
+    QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, pointAt(1, 7));
     EXPECT_EQ(memo.selectedText(), "kard\n     4 ");
     QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, pointAt(1, 9));
     EXPECT_EQ(memo.selectedText(), "nyílvessző");
@@ -138,7 +139,7 @@ TEST_F(Memo, MiddleClickPastesTheSelection)
                      << " has no selection clipboard";
     memo.setPlainText("kard");
     QGuiApplication::clipboard()->setText("nagy ", QClipboard::Selection);
-    QTest::mouseClick(memo.viewport(), Qt::MiddleButton, {}, pointAt(0, 0) - QPoint(3, 0));
+    QTest::mouseClick(memo.viewport(), Qt::MiddleButton, {}, pointAt(0, 0));
     EXPECT_EQ(memo.toPlainText(), "nagy kard");
 }
 
