@@ -92,6 +92,17 @@ ResultMemo::ResultMemo(QWidget* parent) : QAbstractScrollArea(parent)
 void ResultMemo::setPlainText(const QString& text)
 {
     text_.setText(text);
+    showNewText();
+}
+
+void ResultMemo::setLines(std::vector<QString> lines)
+{
+    text_.setLines(std::move(lines));
+    showNewText();
+}
+
+void ResultMemo::showNewText()
+{
     cursor_ = anchor_ = {};
     wantedColumn_ = 0;
     updateScrollBar();

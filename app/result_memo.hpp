@@ -21,6 +21,8 @@ public:
     // Replaces the text ("\n" separates lines), puts the cursor at its start
     // and scrolls to the top. Painting waits for the event loop.
     void setPlainText(const QString& text);
+    // The same for text already split into lines: setLines({"a", ""}) is setPlainText("a\n").
+    void setLines(std::vector<QString> lines);
     QString toPlainText() const;
     QString selectedText() const;
 
@@ -76,6 +78,8 @@ private:
     bool handlesKey(QKeyEvent* event) const;
     bool isTyping(const QKeyEvent* event) const;
 
+    // Puts the cursor at the start of a new text and scrolls to the top.
+    void showNewText();
     bool hasSelection() const { return cursor_ != anchor_; }
     void moveCursor(Move move, bool select);
     TextPosition moved(Move move);

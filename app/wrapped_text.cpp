@@ -27,6 +27,14 @@ void WrappedText::setText(const QString& text)
     recountRowsFrom(0);
 }
 
+void WrappedText::setLines(std::vector<QString> lines)
+{
+    lines_ = std::move(lines);
+    if (lines_.empty())
+        lines_.emplace_back();
+    recountRowsFrom(0);
+}
+
 QString WrappedText::text() const { return textBetween({}, end()); }
 
 QString WrappedText::textBetween(TextPosition from, TextPosition to) const

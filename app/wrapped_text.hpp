@@ -31,6 +31,8 @@ public:
 
     // Replaces the text; "\n" separates lines, as in a plain text edit.
     void setText(const QString& text);
+    // Replaces the text by these lines (none: one empty line).
+    void setLines(std::vector<QString> lines);
     QString text() const;
     QString textBetween(TextPosition from, TextPosition to) const;
 

@@ -43,6 +43,11 @@ TEST(WrappedText, TextRoundTripsThroughItsLines)
     EXPECT_EQ(text.lineCount(), 2);
     EXPECT_EQ(text.line(0), "    -1 kard");
     EXPECT_EQ(text.line(1), "");
+    text.setLines({"    -1 kard", ""});
+    EXPECT_EQ(text.text(), "    -1 kard\n");
+    text.setLines({});
+    EXPECT_EQ(text.text(), "");
+    EXPECT_EQ(text.rowCount(), 1);
 }
 
 TEST(WrappedText, RowsMapToTheirLinesAndBack)
