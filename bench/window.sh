@@ -8,11 +8,13 @@
 # window adds is the difference.
 #
 #   bench/window.sh [PROGRAM]    PROGRAM defaults to build/bench/app/varnok
-#   SAMPLES (default 3) and CAP_SECONDS (default 60) change the run.
+#   SAMPLES (default 3), CAP_SECONDS (default 60) and LISTINGS (default all:
+#   one_item one_line_10MB lines_200000) change the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 samples=${SAMPLES:-3}
 cap=${CAP_SECONDS:-60}
+listings=${LISTINGS:-one_item one_line_10MB lines_200000}
 
 floor=$PWD/build/bench/bench/varnok_comparison_floor
 if [ -z "${VARNOK_ON_XVFB:-}" ]; then
@@ -74,7 +76,7 @@ sample() {
 }
 
 echo "click on Mehet to the result file on disk, seconds, a fresh program per sample ($program)"
-for listing in one_item one_line_10MB lines_200000; do
+for listing in $listings; do
     write_reports "$listing"
     for i in $(seq 1 "$samples"); do
         echo "$listing window sample $i: $(sample)"
