@@ -156,8 +156,11 @@ bool ResultMemo::event(QEvent* event)
 
 bool ResultMemo::isTyping(const QKeyEvent* event) const
 {
+    // As Qt's own text edits judge: Ctrl (with or without Shift) makes a
+    // shortcut, while Ctrl+Alt is AltGr on Windows and types.
     const QString typed = event->text();
-    if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (typed.isEmpty() || held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
     return std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
 }

@@ -97,6 +97,14 @@ TEST_F(Memo, TextCanBeEdited)
     EXPECT_EQ(memo.toPlainText(), "x");
 }
 
+TEST_F(Memo, ControlKeysTypeNothingButAltGrAsCtrlAltTypes)
+{
+    memo.setPlainText("");
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_B, QStringLiteral("b"), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_V, QStringLiteral("@"), Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(memo.toPlainText(), "@");
+}
+
 TEST_F(Memo, PasteReplacesTheSelectionAndCutTakesItOut)
 {
     memo.setPlainText("abc def");
