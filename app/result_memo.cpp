@@ -67,6 +67,8 @@ const ResultMemo::KeyMove ResultMemo::keyMoves[] = {
 
 const ResultMemo::KeyCommand ResultMemo::keyCommands[] = {
     {QKeySequence::SelectAll, &ResultMemo::selectAll},
+    {QKeySequence::Undo, &ResultMemo::undo},
+    {QKeySequence::Redo, &ResultMemo::redo},
     {QKeySequence::Copy, &ResultMemo::copy},
     {QKeySequence::Cut, &ResultMemo::cut},
     {QKeySequence::Paste, &ResultMemo::paste},
@@ -103,6 +105,7 @@ void ResultMemo::setLines(std::vector<QString> lines)
 
 void ResultMemo::showNewText()
 {
+    history_.clear();
     cursor_ = anchor_ = {};
     wantedColumn_ = 0;
     updateScrollBar();
@@ -252,17 +255,26 @@ void ResultMemo::placeCursor(TextPosition position, bool select)
 
 void ResultMemo::insertText(const QString& text)
 {
-    if (hasSelection())
-        cursor_ = text_.remove(anchor_, cursor_);
-    cursor_ = anchor_ = text_.insert(cursor_, text);
+    cursor_ = anchor_ = history_.replace(text_, anchor_, cursor_, text);
     afterEdit();
 }
 
 void ResultMemo::removeSelection()
 {
-    if (!hasSelection())
+    if (hasSelection())
+        insertText(QString());
+}
+
+void ResultMemo::undo() { selectChanged(history_.undo(text_)); }
+
+void ResultMemo::redo() { selectChanged(history_.redo(text_)); }
+
+void ResultMemo::selectChanged(std::optional<EditHistory::Span> changed)
+{
+    if (!changed)
         return;
-    cursor_ = anchor_ = text_.remove(anchor_, cursor_);
+    anchor_ = changed->first;
+    cursor_ = changed->second;
     afterEdit();
 }
 
@@ -417,6 +429,9 @@ void ResultMemo::contextMenuEvent(QContextMenuEvent* event)
     // The texts and their translations are those of Qt's own text edits.
     const auto text = [](const char* source) { return QCoreApplication::translate("QWidgetTextControl", source); };
     QMenu menu(this);
+    menu.addAction(text("&Undo"), QKeySequence::Undo, this, &ResultMemo::undo)->setEnabled(history_.canUndo());
+    menu.addAction(text("&Redo"), QKeySequence::Redo, this, &ResultMemo::redo)->setEnabled(history_.canRedo());
+    menu.addSeparator();
     menu.addAction(text("Cu&t"), QKeySequence::Cut, this, &ResultMemo::cut)->setEnabled(hasSelection());
     menu.addAction(text("&Copy"), QKeySequence::Copy, this, &ResultMemo::copy)->setEnabled(hasSelection());
     menu.addAction(text("&Paste"), QKeySequence::Paste, this, &ResultMemo::paste)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/edit_history.hpp"
 #include "app/wrapped_text.hpp"
 
 #include <QAbstractScrollArea>
@@ -11,8 +12,8 @@ namespace varnok {
 // wrap at the view's width, with a vertical scroll bar only. It lays out and
 // paints only the rows in view, so a listing of any size (one line of
 // megabytes, hundreds of thousands of lines) shows at once. The user may
-// select (mouse and keyboard), copy, cut, paste and edit the text; Tab leaves
-// it for the next control.
+// select (mouse and keyboard), copy, cut, paste, edit the text and undo the
+// edits; Tab leaves it for the next control.
 class ResultMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
     void copy();
     void cut();
     void paste();
+    // Reverts the last edit, or makes the last reverted one again, and selects its text.
+    void undo();
+    void redo();
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +99,7 @@ private:
     void removeWordForwards();
     void newLine();
     void afterEdit();
+    void selectChanged(std::optional<EditHistory::Span> changed);
 
     void relayout();
     void updateScrollBar();
@@ -109,6 +114,7 @@ private:
     void paintRow(QPainter& painter, int rowIndex, int top) const;
 
     WrappedText text_;
+    EditHistory history_;
     TextPosition cursor_;
     TextPosition anchor_;
     // The column in its row that up and down keep while they move.

@@ -105,6 +105,28 @@ TEST_F(Memo, ControlKeysTypeNothingButAltGrAsCtrlAltTypes)
     EXPECT_EQ(memo.toPlainText(), "@");
 }
 
+TEST_F(Memo, EditsAreUndoneAndRedoneInTurn)
+{
+    memo.setPlainText("    -1 kard\n");
+    QTest::keyClick(&memo, Qt::Key_End);
+    QTest::keyClicks(&memo, "ok");
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    ASSERT_EQ(memo.toPlainText(), "");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo.toPlainText(), "    -1 kardok\n");
+    EXPECT_EQ(memo.selectedText(), "    -1 kardok\n");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
+    EXPECT_EQ(memo.toPlainText(), "    -1 kard\n");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo.toPlainText(), "    -1 kardo\n");
+    memo.setPlainText("new");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier); // a new listing forgets the edits
+    EXPECT_EQ(memo.toPlainText(), "new");
+}
+
 TEST_F(Memo, PasteReplacesTheSelectionAndCutTakesItOut)
 {
     memo.setPlainText("abc def");
