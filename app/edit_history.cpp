@@ -31,26 +31,21 @@ TextPosition EditHistory::replace(WrappedText& text, TextPosition from, TextPosi
     return after;
 }
 
-std::optional<EditHistory::Span> EditHistory::undo(WrappedText& text)
-{
-    if (done_.empty())
-        return std::nullopt;
-    Change change = std::move(done_.back());
-    done_.pop_back();
-    const Span restored = swapText(text, change.at, change.inserted, change.removed);
-    undone_.push_back(std::move(change));
-    return restored;
-}
+std::optional<EditHistory::Span> EditHistory::undo(WrappedText& text) { return revert(done_, undone_, text); }
 
-std::optional<EditHistory::Span> EditHistory::redo(WrappedText& text)
+std::optional<EditHistory::Span> EditHistory::redo(WrappedText& text) { return revert(undone_, done_, text); }
+
+std::optional<EditHistory::Span> EditHistory::revert(std::vector<Change>& from, std::vector<Change>& to,
+                                                     WrappedText& text)
 {
-    if (undone_.empty())
+    if (from.empty())
         return std::nullopt;
-    Change change = std::move(undone_.back());
-    undone_.pop_back();
-    const Span made = swapText(text, change.at, change.removed, change.inserted);
-    done_.push_back(std::move(change));
-    return made;
+    Change change = std::move(from.back());
+    from.pop_back();
+    const Span restored = swapText(text, change.at, change.inserted, change.removed);
+    std::swap(change.inserted, change.removed); // what reverts the reversion
+    to.push_back(std::move(change));
+    return restored;
 }
 
 void EditHistory::clear()

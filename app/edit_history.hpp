@@ -28,11 +28,15 @@ public:
     bool canRedo() const { return !undone_.empty(); }
 
 private:
+    // Both lists hold changes whose inserted text is in the text now.
     struct Change {
         TextPosition at;
         QString removed;
         QString inserted;
     };
+
+    // Reverts the last change of from and keeps its reversal in to.
+    static std::optional<Span> revert(std::vector<Change>& from, std::vector<Change>& to, WrappedText& text);
 
     std::vector<Change> done_;
     std::vector<Change> undone_;

@@ -122,6 +122,11 @@ TEST_F(Memo, EditsAreUndoneAndRedoneInTurn)
     EXPECT_EQ(memo.toPlainText(), "    -1 kard\n");
     QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(memo.toPlainText(), "    -1 kardo\n");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo.toPlainText(), "");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo.toPlainText(), "    -1 kardok\n");
     memo.setPlainText("new");
     QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier); // a new listing forgets the edits
     EXPECT_EQ(memo.toPlainText(), "new");
