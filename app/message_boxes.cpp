@@ -1,10 +1,11 @@
 #include "app/message_boxes.hpp"
 
+#include "app/centred_message_box.hpp"
 #include "app/qt_text.hpp"
 #include "report/error.hpp"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QScreen>
 
 namespace varnok {
 namespace {
@@ -35,9 +36,11 @@ void MessageBoxes::show(QWidget* parent, Kind kind, const QString& text)
         testHook()(kind, text);
         return;
     }
-    // The plain box has no parent, so it is centred on the screen.
-    QMessageBox box(kind == Kind::error ? QMessageBox::Critical : QMessageBox::NoIcon, QApplication::applicationName(),
-                    text, QMessageBox::Ok, kind == Kind::error ? parent : nullptr);
+    // Both boxes stand centred on the screen that holds the window; the plain
+    // box has no parent, as the platform's plain message box has no owner.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    CentredMessageBox box(kind == Kind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                          QApplication::applicationName(), text, screen, kind == Kind::error ? parent : nullptr);
     box.exec();
 }
 

@@ -11,7 +11,8 @@ namespace varnok {
 
 // The program's two message boxes, caption "Varnok", one OK button each: the
 // plain box (no icon) for its own refusals and the error box (error icon)
-// for an error that ended a handler. A test installs a hook that receives
+// for an error that ended a handler. Both stand centred on the screen that
+// holds the window given as parent. A test installs a hook that receives
 // what would have been shown instead of waiting for a person.
 class MessageBoxes {
 public:

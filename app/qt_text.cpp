@@ -4,7 +4,13 @@
 
 namespace varnok {
 
-QString toQString(std::string_view cp1250Text) { return QString::fromStdU16String(codepage::toUtf16(cp1250Text)); }
+QString toQString(std::string_view cp1250Text)
+{
+    // Written in place: a listing line can be megabytes long.
+    QString text(static_cast<qsizetype>(cp1250Text.size()), Qt::Uninitialized);
+    codepage::toUtf16(cp1250Text, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
 
 std::string fromQString(const QString& text) { return codepage::fromUtf16(text.toStdU16String()); }
 

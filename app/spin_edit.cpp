@@ -8,12 +8,31 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 namespace varnok {
 namespace {
 
-bool mayBeTyped(QChar c) { return c.isDigit() || c == u'+' || c == u'-' || QLocale().decimalPoint().contains(c); }
+// ASCII digits only: other scripts' digits are no number the turn box reads.
+bool mayBeEntered(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QLocale().decimalPoint().contains(c);
+}
+
+// What an edit put in: the new text less the prefix and suffix it shares
+// with the text before the edit.
+QStringView inserted(QStringView before, QStringView after)
+{
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shortest && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return after.mid(prefix, after.size() - prefix - suffix);
+}
 
 } // namespace
 
@@ -21,7 +40,12 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+    acceptedText_ = lineEdit()->text();
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        acceptedText_ = text;
+        emit textChanged();
+    });
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
 }
 
 QString SpinEdit::text() const { return lineEdit()->text(); }
@@ -42,19 +66,19 @@ void SpinEdit::stepBy(int steps)
         setValue(static_cast<std::int32_t>(next));
 }
 
-QValidator::State SpinEdit::validate(QString& /*input*/, int& /*position*/) const
+QValidator::State SpinEdit::validate(QString& input, int& /*position*/) const
 {
-    return QValidator::Acceptable; // typing is filtered key by key; any text stands
+    // Only what the user puts in is judged, so a text set by the program stands.
+    const QStringView added = inserted(acceptedText_, input);
+    return std::all_of(added.begin(), added.end(), mayBeEntered) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
-    if (enter || (printable && !(event->modifiers() & Qt::ControlModifier) && !mayBeTyped(typed.at(0)))) {
+    // Typed and pasted characters are judged alike by validate().
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QApplication::beep();
         event->accept();
         return;

@@ -7,8 +7,10 @@
 #include "app/folder_watch.hpp"
 #include "app/history_window.hpp"
 #include "app/message_boxes.hpp"
+#include "app/push_button.hpp"
 #include "app/qt_text.hpp"
 #include "app/remembered_folder.hpp"
+#include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
 #include "compare/comparison_run.hpp"
@@ -29,7 +31,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -128,25 +129,20 @@ void TLista::buildControls()
     Label1 = label(Panel1, "Label1", "Karakter:", QRect(8, 20, 43, 13));
     Label2 = label(Panel1, "Label2", "Fordulók:"_cp, QRect(8, 52, 44, 13));
     fordszam = place(new SpinEdit(Panel1), "fordszam", toQString("Forduló"_cp), QRect(64, 48, 49, 22));
-    Button1 = place(new QPushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
+    Button1 = place(new PushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
                     QRect(8, 88, 153, 25));
     elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", toQString("Előző forduló"_cp),
                   QRect(128, 48, 33, 21));
     Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
-    eredm = place(new QPlainTextEdit(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
+    eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
     Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), QRect(8, 152, 489, 16));
-    historyButton = place(new QPushButton(toQString("Történet…"_cp), Panel1), "historyButton",
-                          toQString("Történet"_cp), QRect(8, 120, 153, 25));
+    historyButton = place(new QPushButton(toQString("Történet…"_cp), Panel1), "historyButton", toQString("Történet"_cp),
+                          QRect(8, 120, 153, 25));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
-    Button1->setAutoDefault(false);
     elozo->setEnabled(false);
     eredm->setFont(layoutFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont));
-    eredm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    eredm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    eredm->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    eredm->setTabChangesFocus(true);
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);
@@ -304,8 +300,7 @@ bool TLista::offerCodes(std::string_view keepCode)
 void TLista::showFolder()
 {
     const QString folder = folderText(folder_.directory());
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" – ") +
-                   shortFolderName(folder, QDir::homePath()));
+    setWindowTitle(QApplication::applicationName() + QStringLiteral(" – ") + shortFolderName(folder, QDir::homePath()));
     watch_->watch(folder);
 }
 

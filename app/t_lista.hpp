@@ -15,7 +15,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -24,6 +23,7 @@ namespace varnok {
 class DropDownList;
 class FolderDrop;
 class FolderWatch;
+class ResultMemo;
 class SpinEdit;
 class HistoryWindow;
 
@@ -56,7 +56,7 @@ public:
     QPushButton* Button1;
     QLineEdit* elozo;
     QLabel* Label3;
-    QPlainTextEdit* eredm;
+    ResultMemo* eredm;
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
 

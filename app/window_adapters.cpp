@@ -2,8 +2,8 @@
 
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
+#include "app/result_memo.hpp"
 
-#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace varnok {
@@ -20,10 +20,12 @@ void ProgressBarAdapter::setPosition(int position)
 
 void MemoAdapter::showLines(const TStringList& lines)
 {
-    std::string text;
+    std::vector<QString> shown;
+    shown.reserve(static_cast<std::size_t>(lines.count()) + 1);
     for (int i = 0; i < lines.count(); ++i)
-        text.append(lines.at(i)).append("\n");
-    memo_.setPlainText(toQString(text));
+        shown.push_back(toQString(lines.at(i)));
+    shown.emplace_back(); // after the last line break
+    memo_.setLines(std::move(shown));
 }
 
 void PlainMessageAdapter::showMessage(std::string_view cp1250Text) { MessageBoxes::showPlain(parent_, cp1250Text); }

@@ -3,12 +3,13 @@
 #include "compare/comparison_run.hpp"
 #include "report/progress_indicator.hpp"
 
-class QPlainTextEdit;
 class QProgressBar;
 class QWidget;
 
 // The window's controls as the library's comparison run sees them.
 namespace varnok {
+
+class ResultMemo;
 
 // Sets the bar and repaints it at once: a run gives the event loop no turn.
 class ProgressBarAdapter : public ProgressIndicator {
@@ -24,11 +25,11 @@ private:
 // Replaces the memo's text by the lines, each followed by a line break.
 class MemoAdapter : public ListingView {
 public:
-    explicit MemoAdapter(QPlainTextEdit& memo) : memo_(memo) {}
+    explicit MemoAdapter(ResultMemo& memo) : memo_(memo) {}
     void showLines(const TStringList& lines) override;
 
 private:
-    QPlainTextEdit& memo_;
+    ResultMemo& memo_;
 };
 
 class PlainMessageAdapter : public MessageSink {

@@ -53,12 +53,17 @@ const std::array<char16_t, 256>& byteTable()
 
 } // namespace
 
-void toUtf16(std::string_view cp1250Text, std::u16string& out)
+void toUtf16(std::string_view cp1250Text, char16_t* out)
 {
     const auto& table = byteTable();
-    out.resize(cp1250Text.size());
     for (std::size_t i = 0; i < cp1250Text.size(); ++i)
         out[i] = table[static_cast<unsigned char>(cp1250Text[i])];
+}
+
+void toUtf16(std::string_view cp1250Text, std::u16string& out)
+{
+    out.resize(cp1250Text.size());
+    toUtf16(cp1250Text, out.data());
 }
 
 std::u16string toUtf16(std::string_view cp1250Text)

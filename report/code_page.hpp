@@ -11,6 +11,8 @@ namespace varnok::codepage {
 std::u16string toUtf16(std::string_view cp1250Text);
 // The same into out, reusing its memory.
 void toUtf16(std::string_view cp1250Text, std::u16string& out);
+// The same into out, which has room for cp1250Text.size() units (one a byte).
+void toUtf16(std::string_view cp1250Text, char16_t* out);
 std::string fromUtf16(std::u16string_view utf16Text);
 
 std::string toUtf8(std::string_view cp1250Text);

@@ -4,7 +4,7 @@
 #include "support/turn_report_text.hpp"
 #include "window_fixture.hpp"
 
-#include <QPlainTextEdit>
+#include "app/result_memo.hpp"
 #include <QPushButton>
 #include <QTest>
 
@@ -35,11 +35,16 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
         {"an empty report", {{"ABCD_1.htm", ""}, {"ABCD_2.htm", "1 kard\r\n"}}, "ABCD", 2, nullptr},
         {"a count that is no number",
          {{"ABCD_1.htm", test::turnReportText("1", {"1x kard"})}, {"ABCD_2.htm", test::turnReportText("1", {})}},
-         "ABCD", 2, nullptr},
+         "ABCD",
+         2,
+         nullptr},
         {"a read-only result file",
-         {{"ABCD_1.htm", test::turnReportText("1", {})}, {"ABCD_2.htm", test::turnReportText("2", {})},
+         {{"ABCD_1.htm", test::turnReportText("1", {})},
+          {"ABCD_2.htm", test::turnReportText("2", {})},
           {"ABCD_1-2.txt", "régi\r\n"}},
-         "ABCD", 2, "ABCD_1-2.txt"},
+         "ABCD",
+         2,
+         "ABCD_1-2.txt"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
@@ -63,9 +68,9 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
 
         std::ostringstream out;
         std::ostringstream err;
-        const auto status = runCommandLine({"compare", "--folder", lineDir.path().string(), pair.code,
-                                            std::to_string(pair.turn)},
-                                           out, err, TerminalText("UTF-8"));
+        const auto status =
+            runCommandLine({"compare", "--folder", lineDir.path().string(), pair.code, std::to_string(pair.turn)}, out,
+                           err, TerminalText("UTF-8"));
 
         const std::string resultName =
             std::string(pair.code) + "_" + std::to_string(pair.turn - 1) + "-" + std::to_string(pair.turn) + ".txt";

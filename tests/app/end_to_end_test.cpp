@@ -1,8 +1,8 @@
 #include "app/drop_down_list.hpp"
+#include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "window_fixture.hpp"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 

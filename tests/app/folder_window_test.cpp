@@ -6,12 +6,12 @@
 #include "folder_fixture.hpp"
 #include "report/cp1250.hpp"
 
+#include "app/result_memo.hpp"
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -167,12 +167,15 @@ TEST_P(FolderRefused, KeepsTheFolderThatWasOpen)
     EXPECT_EQ(rememberedFolder(), "/earlier");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, FolderRefused,
-    testing::Values(RefusedFolder{"no reports", {"notes.txt"}, MessageBoxes::Kind::plain,
-                                  "A fordulóknak a program könyvtárában kell lenniük!"},
-                    RefusedFolder{"a name the scan cannot read", {"ABCD_1a.htm"}, MessageBoxes::Kind::error,
-                                  "'1a' is not a valid integer value."}));
+INSTANTIATE_TEST_SUITE_P(Folders, FolderRefused,
+                         testing::Values(RefusedFolder{"no reports",
+                                                       {"notes.txt"},
+                                                       MessageBoxes::Kind::plain,
+                                                       "A fordulóknak a program könyvtárában kell lenniük!"},
+                                         RefusedFolder{"a name the scan cannot read",
+                                                       {"ABCD_1a.htm"},
+                                                       MessageBoxes::Kind::error,
+                                                       "'1a' is not a valid integer value."}));
 
 TEST_F(FolderWindow, CancellingTheDialogChangesNothing)
 {
@@ -216,8 +219,8 @@ TEST_F(FolderWindow, DropsOfOtherThingsAreLeftToTheControls)
 // Reports saved while the window is open.
 struct Arrival {
     const char* what;
-    bool typeATurn;            // the user typed turn 3 before the report came
-    bool chooseEFGH;           // the user chose EFGH before the report came
+    bool typeATurn;  // the user typed turn 3 before the report came
+    bool chooseEFGH; // the user chose EFGH before the report came
     std::vector<const char*> added;
     std::vector<const char*> removed;
     QStringList offered;
@@ -256,14 +259,26 @@ TEST_P(ReportsWhileOpen, AreOfferedWithoutARestart)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportsWhileOpen,
     testing::Values(
-        Arrival{"a new turn moves the turn box", false, false, {"ABCD_7.htm", "ABCE_1.htm"}, {},
-                {"ABCD", "ABCE", "EFGH"}, "ABCD", "7"},
-        Arrival{"a typed turn stays", true, false, {"ABCD_7.htm", "ABCE_1.htm"}, {}, {"ABCD", "ABCE", "EFGH"}, "ABCD", "3"},
-        Arrival{"a new code takes its place, the choice stays", false, true, {"ABCE_1.htm"}, {},
-                {"ABCD", "ABCE", "EFGH"}, "EFGH", "2"},
+        Arrival{"a new turn moves the turn box",
+                false,
+                false,
+                {"ABCD_7.htm", "ABCE_1.htm"},
+                {},
+                {"ABCD", "ABCE", "EFGH"},
+                "ABCD",
+                "7"},
+        Arrival{
+            "a typed turn stays", true, false, {"ABCD_7.htm", "ABCE_1.htm"}, {}, {"ABCD", "ABCE", "EFGH"}, "ABCD", "3"},
+        Arrival{"a new code takes its place, the choice stays",
+                false,
+                true,
+                {"ABCE_1.htm"},
+                {},
+                {"ABCD", "ABCE", "EFGH"},
+                "EFGH",
+                "2"},
         Arrival{"the chosen code removed gives the first", false, true, {}, {"EFGH_2.htm"}, {"ABCD"}, "ABCD", "6"},
-        Arrival{"a turn removed lowers the highest", false, false, {}, {"ABCD_6.htm"}, {"ABCD", "EFGH"}, "ABCD",
-                "5"}));
+        Arrival{"a turn removed lowers the highest", false, false, {}, {"ABCD_6.htm"}, {"ABCD", "EFGH"}, "ABCD", "5"}));
 
 TEST_F(FolderWindow, ReportsThatComeLaterAreFollowedInAChosenFolder)
 {

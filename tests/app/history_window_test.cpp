@@ -6,6 +6,7 @@
 #include "support/turn_report_text.hpp"
 #include "window_fixture.hpp"
 
+#include "app/result_memo.hpp"
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -175,8 +175,8 @@ TEST_F(HistoryWindowTest, FiltersByNameIgnoringCaseAndAccents)
     window.filterEdit->setText("KÖTEL");
     EXPECT_THAT(names(), ElementsAre("kötél"));
     window.filterEdit->setText("a");
-    EXPECT_THAT(names(), ElementsAre("arany (50)", "fáklya", "gyógyital", "hosszú kard", "kerek pajzs",
-                                     "kulacs 3 víz"));
+    EXPECT_THAT(names(),
+                ElementsAre("arany (50)", "fáklya", "gyógyital", "hosszú kard", "kerek pajzs", "kulacs 3 víz"));
     window.filterEdit->setText("orlang"); // ö is a letter of its own in Hungarian, not an accented o
     EXPECT_THAT(names(), testing::IsEmpty());
     window.filterEdit->clear();
@@ -230,8 +230,7 @@ TEST_F(HistoryWindowTest, SavesTheTableAsCsvWhereTheDialogSays)
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
     EXPECT_EQ(askedCaption, "Történet mentése");
     EXPECT_TRUE(suggested.endsWith("/TARK_tortenet.csv")) << suggested.toStdString();
-    EXPECT_EQ(dir.read("mentett.csv"),
-              test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
+    EXPECT_EQ(dir.read("mentett.csv"), test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
 
     SaveDialogs::setTestHook([](const QString&, const QString&) { return QString(); }); // cancelled
     std::filesystem::remove(dir / "mentett.csv");

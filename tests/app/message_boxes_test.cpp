@@ -1,6 +1,12 @@
 #include "app/message_boxes.hpp"
 #include "report/cp1250.hpp"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +30,48 @@ TEST(MessageBoxes, ErrorBoxAppliesThePeriodRuleAndShowsAccents)
     EXPECT_EQ(shown[2],
               std::make_pair(MessageBoxes::Kind::plain, QString("Két egymást követő fordulóra van szükségem!")));
 }
+
+struct BoxCase {
+    const char* what;
+    void (*show)(QWidget* window, std::string_view text);
+    std::string_view text;
+};
+
+void PrintTo(const BoxCase& box, std::ostream* os) { *os << box.what; }
+
+class ShownBox : public testing::TestWithParam<BoxCase> {};
+
+// The real box, shown: a timer reads where it stands, then presses its OK.
+TEST_P(ShownBox, StandsCentredOnTheWindowsScreenAtItsFinalSize)
+{
+    QWidget window;
+    window.setGeometry(299, 232, 507, 177);
+    window.show();
+    QRect shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown = box->frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(50);
+    GetParam().show(&window, GetParam().text);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.center(), window.screen()->availableGeometry().center()) << "box at " << shown.x() << ","
+                                                                             << shown.y() << " " << shown.width()
+                                                                             << "x" << shown.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShownBox,
+    testing::Values(BoxCase{"plain", &MessageBoxes::showPlain, "Két egymást követő fordulóra van szükségem!"_cp},
+                    BoxCase{"plain long", &MessageBoxes::showPlain,
+                            "A fordulóknak a program könyvtárában kell lenniük! "
+                            "A fordulóknak a program könyvtárában kell lenniük! "
+                            "A fordulóknak a program könyvtárában kell lenniük!"_cp},
+                    BoxCase{"error", &MessageBoxes::showError, "List index out of bounds (0)"}));
 
 } // namespace
 } // namespace varnok

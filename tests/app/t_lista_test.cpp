@@ -1,4 +1,5 @@
 #include "app/drop_down_list.hpp"
+#include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "report/cp1250.hpp"
 #include "window_fixture.hpp"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +125,37 @@ TEST_F(Window, MehetShowsTheListingAndWritesTheFile)
     EXPECT_EQ(lista.Progress->value(), 100);
     EXPECT_THAT(shown, IsEmpty());
 }
+
+class EnterOnMehet : public test::WindowTest, public testing::WithParamInterface<Qt::Key> {};
+
+// The focused button clicks on Return and on keypad Enter, as the platform's does.
+TEST_P(EnterOnMehet, RunsTheComparisonWhenTheButtonHasTheFocus)
+{
+    dir.write("ABCD_5.htm", std::string(carried) + "\r\n2 kard\r\n");
+    dir.write("ABCD_6.htm", std::string(carried) + "\r\n1 kard\r\n");
+    TLista& lista = open();
+    lista.Button1->setFocus();
+    QTest::keyClick(lista.Button1, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(dir.read("ABCD_5-6.txt"), "    -1 kard\r\n");
+    EXPECT_EQ(lista.eredm->toPlainText(), "    -1 kard\n");
+}
+
+// Enter in another control never clicks "Mehet": it is no default button.
+TEST_P(EnterOnMehet, DoesNothingFromTheOtherControls)
+{
+    writeReports({"ABCD_5.htm", "ABCD_6.htm"});
+    TLista& lista = open();
+    for (QWidget* control : std::initializer_list<QWidget*>{lista.Karszam, lista.fordszam, lista.Panel1}) {
+        control->setFocus();
+        QTest::keyClick(control, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    EXPECT_EQ(lista.fordszam->text(), "6"); // the turn box refuses Enter
+    EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
+    EXPECT_FALSE(lista.Button1->isDefault());
+    EXPECT_THAT(shown, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterOnMehet, testing::Values(Qt::Key_Return, Qt::Key_Enter));
 
 TEST_F(Window, MissingTurnIsRefusedInThePlainBox)
 {
@@ -249,7 +280,7 @@ TEST_F(Window, ControlsHaveTheirSettings)
     EXPECT_EQ(lista.Progress->maximum(), 100);
     EXPECT_FALSE(lista.Progress->isTextVisible());
     EXPECT_EQ(lista.eredm->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(lista.eredm->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(lista.eredm->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(QFontInfo(lista.eredm->font()).fixedPitch());
     EXPECT_EQ(lista.eredm->font().pixelSize(), 11);
     EXPECT_EQ(lista.font().pixelSize(), 11);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+namespace varnok::test {
+
+// Types text key by key, as a keyboard does; unlike QTest::keyClicks it
+// takes characters beyond ASCII ("ú", "٣").
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace varnok::test
