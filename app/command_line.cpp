@@ -7,6 +7,7 @@
 #include "report/error.hpp"
 #include "report/whole_number.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <variant>
@@ -160,6 +161,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
             return refuseCommandLine(err, std::string(command.word) + ": missing argument");
         if (commandArguments.operands.size() > command.operands)
             return refuseCommandLine(err, std::string(command.word) + ": too many arguments");
+        // A folder that is not there would otherwise read as a folder without
+        // the two reports, and the refusal would point the user the wrong way.
+        std::error_code error;
+        if (!std::filesystem::is_directory(commandArguments.folder, error)) {
+            err << "varnok: no such folder: " << commandArguments.folder << "\n";
+            return failed;
+        }
         try {
             return command.run(commandArguments, out, err, terminal);
         } catch (const std::exception& error) {

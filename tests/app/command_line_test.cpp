@@ -32,9 +32,12 @@ Outcome run(const std::vector<std::string>& arguments)
 
 TEST(CommandLine, LeavesTheWindowToOpenWithoutACommand)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--launcher"}, {"--launcher", "reports"}, {"reports"}, {"./compare"},
-          {"history.d", "x"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                      {"--launcher"},
+                                                      {"--launcher", "reports"},
+                                                      {"reports"},
+                                                      {"./compare"},
+                                                      {"history.d", "x"}}) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, std::nullopt) << testing::PrintToString(arguments);
         EXPECT_THAT(outcome.out + outcome.err, IsEmpty());
@@ -100,7 +103,8 @@ TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
     EXPECT_THAT(outcome.err, IsEmpty());
-    EXPECT_EQ(dir.read("TARK_12-13.txt"), test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
+    EXPECT_EQ(dir.read("TARK_12-13.txt"),
+              test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
 
     EXPECT_EQ(run({"compare", "--folder=" + dir.path().string(), "ZSUZ", "5"}).status, 0);
     EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "ZSUZ_4-5.txt"));
@@ -131,10 +135,19 @@ TEST_F(Commands, CompareReportsAnErrorAndWritesNoFile)
 
 TEST_F(Commands, CompareReadsTheCodeInTheTerminalsEncoding)
 {
-    dir.write("\xC3\x81" "BCD_1.htm", "semmi\r\n"); // ÁBCD in UTF-8 on disk
-    dir.write("\xC3\x81" "BCD_2.htm", "semmi\r\n");
-    EXPECT_EQ(compare("\xC3\x81" "BCD", "2").status, 0);
-    EXPECT_TRUE(dir.exists("\xC3\x81" "BCD_1-2.txt"));
+    dir.write("\xC3\x81"
+              "BCD_1.htm",
+              "semmi\r\n"); // ÁBCD in UTF-8 on disk
+    dir.write("\xC3\x81"
+              "BCD_2.htm",
+              "semmi\r\n");
+    EXPECT_EQ(compare("\xC3\x81"
+                      "BCD",
+                      "2")
+                  .status,
+              0);
+    EXPECT_TRUE(dir.exists("\xC3\x81"
+                           "BCD_1-2.txt"));
 }
 
 TEST_F(Commands, HistoryPrintsTheCsv)
@@ -148,6 +161,20 @@ TEST_F(Commands, HistoryPrintsTheCsv)
     const Outcome none = run({"history", "--folder", dir.path(), "NINCS"});
     EXPECT_EQ(none.status, 1);
     EXPECT_THAT(none.err, HasSubstr("no turn reports of NINCS"));
+}
+
+TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)
+{
+    const std::string missing = (dir.path() / "nincs").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"compare", "--folder", missing, "TARK", "13"},
+          {"history", "--folder", missing, "TARK"}}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, IsEmpty());
+        EXPECT_EQ(outcome.err, "varnok: no such folder: " + missing + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(TerminalText, WritesProgramTextInTheTerminalsEncoding)
