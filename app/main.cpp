@@ -4,6 +4,9 @@
 #include "report/memory_reuse.hpp"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 // A command (compare, history, --help, --version) runs without a display and
 // prints. Otherwise Varnok opens its window on a folder of turn reports: the
@@ -18,5 +21,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setWindowIcon(varnok::varnokIcon());
+    // The window speaks Hungarian, so Qt's own dialogs and buttons do too
+    // (where the translations are installed).
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     return varnok::runWindow(QApplication::arguments().mid(1));
 }
