@@ -4,6 +4,7 @@
 #include "report/text_ops.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,6 +61,16 @@ constexpr CleaningStep cleaningSteps[] = {
 
 static_assert(cleaningSteps[0].step == Step::cutAtBreak, "the cut at \"<BR>\" starts the working text");
 
+// A remark's opening holds no "]", so its closing "]" always lies after it.
+constexpr bool openingsHoldNoClose()
+{
+    for (const CleaningStep& step : cleaningSteps)
+        if (step.step == Step::removeRemark && step.find.find(']') != std::string_view::npos)
+            return false;
+    return true;
+}
+static_assert(openingsHoldNoClose(), "a remark's opening holds no \"]\"");
+
 constexpr int blankPasses = 10;
 constexpr std::size_t remarkReach = 255;
 
@@ -93,19 +104,61 @@ std::size_t remarkEnd(std::string_view text, std::size_t start) { return text.su
 // characters of the opening's start, again and again; stops at the first
 // opening without such a "]". A removal may join text into a new opening
 // that starts just before it, so the search resumes that far back.
+//
+// The text is compacted in place in one pass: text[0, kept) is the text as
+// the removals so far left it, text[next, end) what has not been looked at,
+// so a removal moves nothing that follows it.
 void removeRemarks(std::string& text, std::string_view opening)
 {
+    const std::size_t reach = opening.size() - 1; // how far back a joined opening may start
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    // Byte at position at of the text as it stands (kept part, then the rest).
+    const auto byteAt = [&](std::size_t at) { return at < kept ? text[at] : text[next + (at - kept)]; };
+    const auto currentSize = [&] { return kept + (text.size() - next); };
+    const auto opensAt = [&](std::size_t at) {
+        if (at + opening.size() > currentSize())
+            return false;
+        for (std::size_t i = 0; i < opening.size(); ++i)
+            if (byteAt(at + i) != opening[i])
+                return false;
+        return true;
+    };
+    // The "]" within reach of an opening at start, as a position of the
+    // text as it stands; npos when there is none.
+    const auto closeOf = [&](std::size_t start) {
+        for (std::size_t at = start; at < currentSize() && at - start < remarkReach; ++at)
+            if (byteAt(at) == ']')
+                return at;
+        return std::string::npos;
+    };
     std::size_t from = 0;
     while (true) {
-        const auto start = text.find(opening, from);
-        if (start == std::string::npos)
-            return;
-        const auto end = remarkEnd(text, start);
-        if (end == std::string_view::npos)
-            return;
-        text.erase(start, end + 1);
-        from = start >= opening.size() - 1 ? start - (opening.size() - 1) : 0;
+        // An opening joined across the last removal, else the next one in the rest.
+        std::size_t start = std::string::npos;
+        for (std::size_t at = from; at < kept && start == std::string::npos; ++at)
+            if (opensAt(at))
+                start = at;
+        if (start == std::string::npos) {
+            const auto found = std::string_view(text).find(opening, next);
+            if (found == std::string::npos)
+                break;
+            std::memmove(text.data() + kept, text.data() + next, found - next);
+            kept += found - next;
+            next = found;
+            start = kept;
+        }
+        const std::size_t close = closeOf(start);
+        if (close == std::string::npos)
+            break;
+        // Drop text[start, close]: the kept part ends before start, the rest
+        // goes on after close.
+        next += close + 1 - kept;
+        kept = start;
+        from = start >= reach ? start - reach : 0;
     }
+    std::memmove(text.data() + kept, text.data() + next, text.size() - next);
+    text.resize(kept + (text.size() - next));
 }
 
 // True when step leaves text as it is, and every piece of text as well.
