@@ -1,5 +1,6 @@
 #include "inventory/clean_report_line.hpp"
 
+#include "inventory/cleaning_steps.hpp"
 #include "report/cp1250.hpp"
 #include "report/text_ops.hpp"
 
@@ -12,67 +13,8 @@
 namespace varnok {
 namespace {
 
-using namespace varnok::literals;
+using namespace cleaning;
 
-enum class Step {
-    replace,             // every occurrence of find becomes replaceBy
-    cutAtBreak,          // the first find: what follows goes to a new line
-    removeMarkup,        // every "<" through the first ">" after it
-    removeRemark,        // find through the first "]" within 255 characters, repeated
-    collapseBlanks,      // two blanks become one, ten passes
-    cutAfterParenthesis, // the first find: what follows the ")" goes to a new line
-};
-
-struct CleaningStep {
-    Step step;
-    std::string_view find;
-    std::string_view replaceBy = {};
-};
-
-// Steps 2 to 26 of the cleaning, in order; step 1 (trim the raw line) and
-// step 27 (trim the result) frame them.
-constexpr CleaningStep cleaningSteps[] = {
-    {Step::cutAtBreak, "<BR>"},
-    {Step::replace, "</TR>", " "},
-    {Step::removeMarkup, "<"},
-    {Step::replace, "&nbsp;", " "},
-    {Step::replace, "&lt;", "<"},
-    {Step::replace, "&gt", ">"},
-    {Step::replace, "&copy", "©"_cp},
-    {Step::replace, "$", ""},
-    {Step::replace, "#", ""},
-    {Step::replace, "[bennük "_cp, ""},
-    {Step::replace, "[benne ", ""},
-    {Step::removeRemark, ", fér még"_cp},
-    {Step::removeRemark, "[üres"_cp},
-    {Step::replace, " * ", " "},
-    {Step::replace, " + ", " "},
-    {Step::replace, "korty ", ""},
-    {Step::replace, " csepp ", " "},
-    {Step::collapseBlanks, "  ", " "},
-    {Step::cutAfterParenthesis, ") "},
-    {Step::replace, "Páncélok és pajzsok"_cp, ""},
-    {Step::replace, "Fegyverek és lövedékek"_cp, ""},
-    {Step::replace, "Ékszerek és egyéb csecsebecsék"_cp, ""},
-    {Step::replace, "Eszközök, használati tárgyak, készletek"_cp, ""},
-    {Step::replace, "Löttyök és porok, tartóstul"_cp, ""},
-    {Step::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
-};
-
-static_assert(cleaningSteps[0].step == Step::cutAtBreak, "the cut at \"<BR>\" starts the working text");
-
-// A remark's opening holds no "]", so its closing "]" always lies after it.
-constexpr bool openingsHoldNoClose()
-{
-    for (const CleaningStep& step : cleaningSteps)
-        if (step.step == Step::removeRemark && step.find.find(']') != std::string_view::npos)
-            return false;
-    return true;
-}
-static_assert(openingsHoldNoClose(), "a remark's opening holds no \"]\"");
-
-constexpr int blankPasses = 10;
-constexpr std::size_t remarkReach = 255;
 
 // A tag is a "<" through the first ">" after it. A ">" with no "<" before
 // it, and a "<" with no ">" after it, stay in the text. The text without
@@ -197,6 +139,12 @@ bool nothingToCleanBeforeTheCut(std::string_view text)
     return true;
 }
 
+// A ") " remainder a cleaning inserted.
+struct CutRemainder {
+    std::string_view text;
+    bool inert; // no step before the cut would change it or any piece of it
+};
+
 class LineCleaner {
 public:
     // text and scratch are working buffers, kept from line to line so that
@@ -227,9 +175,9 @@ public:
         return trimmed(text_);
     }
 
-    // The ") " remainder this run inserted, when nothing before that cut
-    // would change it.
-    std::optional<std::string_view> inertRemainder() const { return inertRemainder_; }
+    // The ") " remainder this run inserted, and whether nothing before that
+    // cut would change it.
+    std::optional<CutRemainder> remainder() const { return remainder_; }
 
 private:
     // The first step: works on the raw line itself, so the remainder shares
@@ -258,7 +206,7 @@ private:
         }
         const std::size_t rest = at + mark.size();
         lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
-        inertRemainder_ = lines_.at(index_ + 1);
+        remainder_ = CutRemainder{lines_.at(index_ + 1), true};
         text_.assign(line.substr(0, at + 1));
     }
 
@@ -272,8 +220,7 @@ private:
         const std::string_view whole = shared.view();
         lines_.insertShared(index_ + 1, shared, rest, whole.size() - rest);
         const std::string_view remainder = whole.substr(rest);
-        if (nothingToCleanBeforeTheCut(remainder))
-            inertRemainder_ = remainder;
+        remainder_ = CutRemainder{remainder, nothingToCleanBeforeTheCut(remainder)};
         text_.assign(whole.substr(0, at + 1));
     }
 
@@ -326,7 +273,7 @@ private:
     std::size_t lineOffset_ = 0;
     std::string& text_;
     std::string& scratch_;
-    std::optional<std::string_view> inertRemainder_;
+    std::optional<CutRemainder> remainder_;
     std::optional<BytesPresent> bytes_;
 };
 
@@ -334,15 +281,31 @@ private:
 
 std::string_view ReportLineCleaner::clean(TStringList& lines, int index)
 {
-    const std::string_view line = lines.at(index);
-    const bool inert =
-        inert_ && inert_->index == index && inert_->text.data() == line.data() && inert_->text.size() == line.size();
+    if (chain_ && chain_->holds(lines, index)) {
+        if (const auto cleaned = chain_->clean(lines, index))
+            return *cleaned;
+        // A tag may have formed: this turn takes every step, on the exact text.
+        lines.replace(index, chain_->exactText());
+    } else if (lastCut_ && !lastCut_->inert && isLastCut(lines, index)) {
+        chain_ = RemainderChain::startOn(lines, index);
+        if (chain_)
+            if (const auto cleaned = chain_->clean(lines, index))
+                return *cleaned;
+    }
+    chain_.reset();
+    const bool inert = lastCut_ && lastCut_->inert && isLastCut(lines, index);
     LineCleaner cleaner(lines, index, text_, scratch_);
     const std::string_view cleaned = cleaner.run(inert);
-    inert_.reset();
-    if (const auto remainder = cleaner.inertRemainder())
-        inert_ = InertLine{index + 1, *remainder};
+    lastCut_.reset();
+    if (const auto remainder = cleaner.remainder())
+        lastCut_ = LastCut{index + 1, remainder->text, remainder->inert};
     return cleaned;
+}
+
+bool ReportLineCleaner::isLastCut(const TStringList& lines, int index) const
+{
+    const std::string_view line = lines.at(index);
+    return lastCut_->index == index && lastCut_->text.data() == line.data() && lastCut_->text.size() == line.size();
 }
 
 std::string cleanReportLine(TStringList& lines, int index)

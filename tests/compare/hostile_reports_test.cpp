@@ -95,6 +95,14 @@ std::string distinctNames(int count)
     return report;
 }
 
+// Entries closed by ") " before a remark opening nested depth deep: every
+// cleaning of a remainder removes one "[benne " and so joins the next.
+std::string nestedRemarks(int entries, int depth)
+{
+    return carried + repeat("1 kard (jó) "_cp, entries) + repeat("[be", depth) + "[benne " + repeat("nne ", depth) +
+           ") \r\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Reports, HostileReport,
     testing::Values(
@@ -123,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }},
         HostileCase{"2^20 + 600 distinct names in the previous report", [] { return carried + "2 extra\r\n"; },
                     [] { return distinctNames((1 << 20) + 600); }, 30.0},
+        HostileCase{"remark opening nested 3,000 deep behind 8,000 entries closed by )",
+                    [] { return nestedRemarks(8000, 3000); }},
+        HostileCase{"remark opening nested 25,000 deep behind 65,000 entries closed by ), 1 MB",
+                    [] { return nestedRemarks(65000, 25000); }, ordinaryPrevious, 5.0},
         HostileCase{"500,000 remarks after one item", [] { return carried + "1 kard" + repeat("[üres]"_cp, 500000); }}));
 
 } // namespace
