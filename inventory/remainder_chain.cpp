@@ -246,7 +246,7 @@ std::vector<RemainderChain::Window> RemainderChain::cleanWindows(std::vector<Win
                 done.push_back(std::move(window));
                 break;
             }
-            const std::size_t by = std::max<std::size_t>(around, window.last - window.first);
+            const std::size_t by = std::max(around, window.liveBytes); // doubles: each byte is looked at a few times
             if (growLeft)
                 window.first = walkLeft(window.first, by);
             if (growRight) {
@@ -269,6 +269,7 @@ void RemainderChain::runSteps(Window& window, RemarkState& state, bool& growRigh
     text.clear();
     for (std::uint32_t at = window.first; at <= window.last && at < end_; at = nextLive(at + 1))
         text.push(bytes_[at], at);
+    window.liveBytes = text.size();
     const bool endsTheLine = nextLive(window.last + 1) >= end_;
     int remark = 0;
     for (const CleaningStep& step : std::span(std::begin(cleaningSteps) + 1, cutStep())) {

@@ -55,6 +55,7 @@ private:
         std::uint32_t last;
         RemarkState entered{};
         std::uint32_t enteredAt = 0; // where the unchanged text before it starts
+        std::size_t liveBytes = 0;   // how many bytes it held
         TracedText text{};
     };
 
