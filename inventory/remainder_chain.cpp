@@ -18,6 +18,18 @@ constexpr std::size_t margin = 16;
 // How far around the places where the last turn acted a turn looks again.
 constexpr std::size_t around = 2 * margin;
 
+constexpr bool marginExceedsEveryPatternBeforeTheCut()
+{
+    for (const CleaningStep& step : cleaningSteps) {
+        if (step.step == Step::cutAfterParenthesis)
+            return true;
+        if (step.find.size() >= margin)
+            return false;
+    }
+    return true;
+}
+static_assert(marginExceedsEveryPatternBeforeTheCut(), "a window's margin must be longer than any text a step looks for");
+
 const CleaningStep* cutStep() { return std::ranges::find(cleaningSteps, Step::cutAfterParenthesis, &CleaningStep::step); }
 
 bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
