@@ -1,6 +1,7 @@
 // Benchmarks of a whole comparison of two generated reports, beside the floor
 // of loading the same two files into text lists.
 #include "bench/report_generator.hpp"
+#include "bench/null_window.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/memory_reuse.hpp"
 #include "report/text_file.hpp"
@@ -16,20 +17,6 @@ namespace varnok::bench {
 namespace {
 
 constexpr std::size_t kilobyte = 1000;
-
-class NullProgress : public ProgressIndicator {
-public:
-    int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
-
-private:
-    int position_ = 0;
-};
-
-struct NullWindow : ListingView, MessageSink {
-    void showLines(const TStringList& /*lines*/) override {}
-    void showMessage(std::string_view /*text*/) override { std::abort(); }
-};
 
 // A directory holding BENC_1.htm and BENC_2.htm of one shape and size,
 // written once per process.

@@ -17,3 +17,5 @@ done
 for run in $(seq 1 11); do
     QT_QPA_PLATFORM=offscreen build/bench/bench/varnok_startup_bench "$folder"
 done | sort -n | sed -n '6p' | sed 's/^/startup_median_ms /'
+
+bench/hostile.sh

@@ -3,6 +3,7 @@
 #include "compare/kivon.hpp"
 #include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
+#include "report/name_comparison.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
@@ -53,6 +54,9 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
         return;
     }
 
+    // Between runs no lookup is under way: the numbering may start afresh
+    // here, and keeps what the first report's names got for the second.
+    names::forgetIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
     kiszed(lists.prevReport, lists.prevStart, lists.prevEnd, scratch, progress);
     kiszed(lists.curReport, lists.curStart, lists.curEnd, scratch, progress);

@@ -1,9 +1,11 @@
 #include "inventory/clean_report_line.hpp"
 
+#include "inventory/cleaning_steps.hpp"
 #include "report/cp1250.hpp"
 #include "report/text_ops.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,57 +13,8 @@
 namespace varnok {
 namespace {
 
-using namespace varnok::literals;
+using namespace cleaning;
 
-enum class Step {
-    replace,             // every occurrence of find becomes replaceBy
-    cutAtBreak,          // the first find: what follows goes to a new line
-    removeMarkup,        // every "<" through the first ">" after it
-    removeRemark,        // find through the first "]" within 255 characters, repeated
-    collapseBlanks,      // two blanks become one, ten passes
-    cutAfterParenthesis, // the first find: what follows the ")" goes to a new line
-};
-
-struct CleaningStep {
-    Step step;
-    std::string_view find;
-    std::string_view replaceBy = {};
-};
-
-// Steps 2 to 26 of the cleaning, in order; step 1 (trim the raw line) and
-// step 27 (trim the result) frame them.
-constexpr CleaningStep cleaningSteps[] = {
-    {Step::cutAtBreak, "<BR>"},
-    {Step::replace, "</TR>", " "},
-    {Step::removeMarkup, "<"},
-    {Step::replace, "&nbsp;", " "},
-    {Step::replace, "&lt;", "<"},
-    {Step::replace, "&gt", ">"},
-    {Step::replace, "&copy", "©"_cp},
-    {Step::replace, "$", ""},
-    {Step::replace, "#", ""},
-    {Step::replace, "[bennük "_cp, ""},
-    {Step::replace, "[benne ", ""},
-    {Step::removeRemark, ", fér még"_cp},
-    {Step::removeRemark, "[üres"_cp},
-    {Step::replace, " * ", " "},
-    {Step::replace, " + ", " "},
-    {Step::replace, "korty ", ""},
-    {Step::replace, " csepp ", " "},
-    {Step::collapseBlanks, "  ", " "},
-    {Step::cutAfterParenthesis, ") "},
-    {Step::replace, "Páncélok és pajzsok"_cp, ""},
-    {Step::replace, "Fegyverek és lövedékek"_cp, ""},
-    {Step::replace, "Ékszerek és egyéb csecsebecsék"_cp, ""},
-    {Step::replace, "Eszközök, használati tárgyak, készletek"_cp, ""},
-    {Step::replace, "Löttyök és porok, tartóstul"_cp, ""},
-    {Step::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
-};
-
-static_assert(cleaningSteps[0].step == Step::cutAtBreak, "the cut at \"<BR>\" starts the working text");
-
-constexpr int blankPasses = 10;
-constexpr std::size_t remarkReach = 255;
 
 // A tag is a "<" through the first ">" after it. A ">" with no "<" before
 // it, and a "<" with no ">" after it, stay in the text. The text without
@@ -93,19 +46,61 @@ std::size_t remarkEnd(std::string_view text, std::size_t start) { return text.su
 // characters of the opening's start, again and again; stops at the first
 // opening without such a "]". A removal may join text into a new opening
 // that starts just before it, so the search resumes that far back.
+//
+// The text is compacted in place in one pass: text[0, kept) is the text as
+// the removals so far left it, text[next, end) what has not been looked at,
+// so a removal moves nothing that follows it.
 void removeRemarks(std::string& text, std::string_view opening)
 {
+    const std::size_t reach = opening.size() - 1; // how far back a joined opening may start
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    // Byte at position at of the text as it stands (kept part, then the rest).
+    const auto byteAt = [&](std::size_t at) { return at < kept ? text[at] : text[next + (at - kept)]; };
+    const auto currentSize = [&] { return kept + (text.size() - next); };
+    const auto opensAt = [&](std::size_t at) {
+        if (at + opening.size() > currentSize())
+            return false;
+        for (std::size_t i = 0; i < opening.size(); ++i)
+            if (byteAt(at + i) != opening[i])
+                return false;
+        return true;
+    };
+    // The "]" within reach of an opening at start, as a position of the
+    // text as it stands; npos when there is none.
+    const auto closeOf = [&](std::size_t start) {
+        for (std::size_t at = start; at < currentSize() && at - start < remarkReach; ++at)
+            if (byteAt(at) == ']')
+                return at;
+        return std::string::npos;
+    };
     std::size_t from = 0;
     while (true) {
-        const auto start = text.find(opening, from);
-        if (start == std::string::npos)
-            return;
-        const auto end = remarkEnd(text, start);
-        if (end == std::string_view::npos)
-            return;
-        text.erase(start, end + 1);
-        from = start >= opening.size() - 1 ? start - (opening.size() - 1) : 0;
+        // An opening joined across the last removal, else the next one in the rest.
+        std::size_t start = std::string::npos;
+        for (std::size_t at = from; at < kept && start == std::string::npos; ++at)
+            if (opensAt(at))
+                start = at;
+        if (start == std::string::npos) {
+            const auto found = std::string_view(text).find(opening, next);
+            if (found == std::string::npos)
+                break;
+            std::memmove(text.data() + kept, text.data() + next, found - next);
+            kept += found - next;
+            next = found;
+            start = kept;
+        }
+        const std::size_t close = closeOf(start);
+        if (close == std::string::npos)
+            break;
+        // Drop text[start, close]: the kept part ends before start, the rest
+        // goes on after close.
+        next += close + 1 - kept;
+        kept = start;
+        from = start >= reach ? start - reach : 0;
     }
+    std::memmove(text.data() + kept, text.data() + next, text.size() - next);
+    text.resize(kept + (text.size() - next));
 }
 
 // True when step leaves text as it is, and every piece of text as well.
@@ -144,6 +139,12 @@ bool nothingToCleanBeforeTheCut(std::string_view text)
     return true;
 }
 
+// A ") " remainder a cleaning inserted.
+struct CutRemainder {
+    std::string_view text;
+    bool inert; // no step before the cut would change it or any piece of it
+};
+
 class LineCleaner {
 public:
     // text and scratch are working buffers, kept from line to line so that
@@ -174,9 +175,9 @@ public:
         return trimmed(text_);
     }
 
-    // The ") " remainder this run inserted, when nothing before that cut
-    // would change it.
-    std::optional<std::string_view> inertRemainder() const { return inertRemainder_; }
+    // The ") " remainder this run inserted, and whether nothing before that
+    // cut would change it.
+    std::optional<CutRemainder> remainder() const { return remainder_; }
 
 private:
     // The first step: works on the raw line itself, so the remainder shares
@@ -205,7 +206,7 @@ private:
         }
         const std::size_t rest = at + mark.size();
         lines_.insertPieceOf(index_ + 1, index_, lineOffset_ + rest, line.size() - rest);
-        inertRemainder_ = lines_.at(index_ + 1);
+        remainder_ = CutRemainder{lines_.at(index_ + 1), true};
         text_.assign(line.substr(0, at + 1));
     }
 
@@ -219,8 +220,7 @@ private:
         const std::string_view whole = shared.view();
         lines_.insertShared(index_ + 1, shared, rest, whole.size() - rest);
         const std::string_view remainder = whole.substr(rest);
-        if (nothingToCleanBeforeTheCut(remainder))
-            inertRemainder_ = remainder;
+        remainder_ = CutRemainder{remainder, nothingToCleanBeforeTheCut(remainder)};
         text_.assign(whole.substr(0, at + 1));
     }
 
@@ -273,7 +273,7 @@ private:
     std::size_t lineOffset_ = 0;
     std::string& text_;
     std::string& scratch_;
-    std::optional<std::string_view> inertRemainder_;
+    std::optional<CutRemainder> remainder_;
     std::optional<BytesPresent> bytes_;
 };
 
@@ -281,15 +281,31 @@ private:
 
 std::string_view ReportLineCleaner::clean(TStringList& lines, int index)
 {
-    const std::string_view line = lines.at(index);
-    const bool inert =
-        inert_ && inert_->index == index && inert_->text.data() == line.data() && inert_->text.size() == line.size();
+    if (chain_ && chain_->holds(lines, index)) {
+        if (const auto cleaned = chain_->clean(lines, index))
+            return *cleaned;
+        // A tag may have formed: this turn takes every step, on the exact text.
+        lines.replace(index, chain_->exactText());
+    } else if (lastCut_ && !lastCut_->inert && isLastCut(lines, index)) {
+        chain_ = RemainderChain::startOn(lines, index);
+        if (chain_)
+            if (const auto cleaned = chain_->clean(lines, index))
+                return *cleaned;
+    }
+    chain_.reset();
+    const bool inert = lastCut_ && lastCut_->inert && isLastCut(lines, index);
     LineCleaner cleaner(lines, index, text_, scratch_);
     const std::string_view cleaned = cleaner.run(inert);
-    inert_.reset();
-    if (const auto remainder = cleaner.inertRemainder())
-        inert_ = InertLine{index + 1, *remainder};
+    lastCut_.reset();
+    if (const auto remainder = cleaner.remainder())
+        lastCut_ = LastCut{index + 1, remainder->text, remainder->inert};
     return cleaned;
+}
+
+bool ReportLineCleaner::isLastCut(const TStringList& lines, int index) const
+{
+    const std::string_view line = lines.at(index);
+    return lastCut_->index == index && lastCut_->text.data() == line.data() && lastCut_->text.size() == line.size();
 }
 
 std::string cleanReportLine(TStringList& lines, int index)

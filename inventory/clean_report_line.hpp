@@ -1,7 +1,9 @@
 #pragma once
 
+#include "inventory/remainder_chain.hpp"
 #include "report/text_list.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,20 +20,26 @@ namespace varnok {
 std::string cleanReportLine(TStringList& lines, int index);
 
 // Cleans the lines of one pass over a report, as cleanReportLine does. It
-// remembers the ") " remainder it inserted last when none of the steps
-// before that cut would change it, and then passes over those steps for it:
-// a line of many entries each closed by ") " is cleaned in linear time.
+// remembers the ") " remainder it inserted last. When none of the steps
+// before that cut would change it, it passes over those steps for it: a line
+// of many entries each closed by ") " is cleaned in linear time. Otherwise a
+// RemainderChain cleans it and the remainders cut from it in turn, looking
+// again only where the turn before acted.
 class ReportLineCleaner {
 public:
     // The cleaned text stays valid until the next call.
     std::string_view clean(TStringList& lines, int index);
 
 private:
-    struct InertLine {
+    struct LastCut {
         int index;
         std::string_view text;
+        bool inert;
     };
-    std::optional<InertLine> inert_;
+    bool isLastCut(const TStringList& lines, int index) const;
+
+    std::optional<LastCut> lastCut_;
+    std::unique_ptr<RemainderChain> chain_;
     std::string text_;    // the working text of the line being cleaned
     std::string scratch_; // room for building its next form
 };

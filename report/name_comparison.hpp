@@ -40,8 +40,9 @@ std::uint64_t idGeneration();
 
 // Forgets every number once very many have been handed out, so memory stays
 // bounded however many reports the program compares; idGeneration() then
-// changes. Call it only where no number is held except in caches that check
-// idGeneration() before use.
+// changes. Call it only between runs over reports (never per lookup), where no
+// number is held except in caches that check idGeneration() before use: a
+// list of more names than the limit is then numbered once, not once per lookup.
 void forgetIdsWhenMany();
 
 // Appends the sort key of a text to out without keeping it (for texts that

@@ -1,6 +1,7 @@
 #include "report/text_file.hpp"
 
 #include "report/error.hpp"
+#include "report/scratch_file.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -10,19 +11,12 @@
 namespace varnok {
 namespace {
 
-bool isReadOnly(const std::filesystem::path& path)
+// The entry at path itself, a link not followed: a link is replaced like a
+// file, whatever it points to.
+bool isReadOnly(const std::filesystem::file_status& status)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::is_regular_file(status) &&
+    return std::filesystem::is_regular_file(status) &&
            (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
-std::filesystem::path scratchPathFor(const std::filesystem::path& path)
-{
-    std::filesystem::path scratch = path;
-    scratch += ".varnok-new";
-    return scratch;
 }
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -92,25 +86,16 @@ void saveToFile(const TStringList& list, const std::filesystem::path& path, std:
         text.append(list.at(i)).append("\r\n");
 
     std::error_code error;
-    if (isReadOnly(path) || std::filesystem::is_directory(path, error))
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (isReadOnly(status) || std::filesystem::is_directory(status))
         throw cannotCreateFileError(shownName);
-    const std::filesystem::path scratch = scratchPathFor(path);
-    {
-        std::ofstream file(scratch, std::ios::binary | std::ios::trunc);
-        if (!file)
-            throw cannotCreateFileError(shownName);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
-        if (!file) {
-            std::filesystem::remove(scratch, error);
-            throw streamWriteError();
-        }
-    }
-    std::filesystem::rename(scratch, path, error);
-    if (error) {
-        std::filesystem::remove(scratch, error);
+    auto scratch = ScratchFile::besides(path);
+    if (!scratch)
         throw cannotCreateFileError(shownName);
-    }
+    if (!scratch->writeAll(text))
+        throw streamWriteError();
+    if (!scratch->replaceTarget())
+        throw cannotCreateFileError(shownName);
 }
 
 } // namespace varnok

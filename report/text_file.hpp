@@ -19,9 +19,11 @@ void loadFromFile(TStringList& list, const std::filesystem::path& path, std::str
 void splitIntoLines(TStringList& list, const SharedText& bytes);
 
 // Writes every line followed by CR LF, replacing the file. The new text goes
-// to a scratch file first and replaces the old file only when it is complete,
-// so a failed save never leaves a half-written file behind. A file whose
-// owner may not write it counts as read-only and is left as it is.
+// to a scratch file of a fresh name beside it first and replaces the old file
+// only when it is complete, so a failed save never leaves a half-written file
+// behind, and no other entry of the folder is touched. A file whose owner may
+// not write it counts as read-only and is left as it is; a folder of that
+// name too. A link of that name is replaced, never written through.
 // Throws "Cannot create file %s" or "Stream write error".
 void saveToFile(const TStringList& list, const std::filesystem::path& path, std::string_view shownName);
 

@@ -285,7 +285,6 @@ void TStringList::invalidateIndex() const
 // lines' numbers and the index then go, to be worked out again.
 void TStringList::refreshNameIds() const
 {
-    names::forgetIdsWhenMany();
     if (idGeneration_ == names::idGeneration())
         return;
     idGeneration_ = names::idGeneration();

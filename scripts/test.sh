@@ -16,7 +16,9 @@ for target in clean_line extraction comparison; do
     echo "Fuzzing $target for $fuzz_seconds s"
     seeds=("fuzz/corpus/$target")
     [ "$target" = extraction ] && seeds+=(examples) # the example reports seed it too
-    if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=1 -rss_limit_mb=2048 \
+    # A unit slower than a second fails the run: a quadratic input is a finding.
+    if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=1 -report_slow_units=1 \
+        -max_len=16384 -dict=fuzz/report.dict -rss_limit_mb=2048 \
         -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1; then
         tail -n 60 "$log"
         echo "fuzz_$target found a fault; the input is in the file named above"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 
 namespace varnok {
@@ -34,18 +35,24 @@ std::string allBytes128To255()
     return out;
 }
 
+std::string ordinaryPrevious() { return std::string("NÁLAD LÉVŐ TÁRGYAK\r\n1 kard\r\nPénz:5 arany\r\n"_cp); }
+
+// The current report of a case, compared with its previous report, within
+// a time bound (seconds, generous; the benchmark measures the figures).
 struct HostileCase {
     const char* description;
     std::function<std::string()> report;
+    std::function<std::string()> previousReport = ordinaryPrevious;
+    double seconds = 2.0;
     friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.description; }
 };
 
 class HostileReport : public testing::TestWithParam<HostileCase> {};
 
-TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinTwoSeconds)
+TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinItsBound)
 {
     test::TempDir dir;
-    const std::string previous = std::string("NÁLAD LÉVŐ TÁRGYAK\r\n1 kard\r\nPénz:5 arany\r\n"_cp);
+    const std::string previous = GetParam().previousReport();
     const std::string hostile = GetParam().report();
     dir.write("ABCD_1.htm", previous);
     dir.write("ABCD_2.htm", hostile);
@@ -60,7 +67,7 @@ TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinTwoSeconds)
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    EXPECT_LT(seconds, 2.0 * VARNOK_TIME_SCALE);
+    EXPECT_LT(seconds, GetParam().seconds * VARNOK_TIME_SCALE);
     EXPECT_TRUE(window.messages.empty());
     if (error.empty()) {
         EXPECT_EQ(window.progress.position(), 100);
@@ -75,6 +82,26 @@ TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinTwoSeconds)
 }
 
 const std::string carried = std::string("NÁLAD LÉVŐ TÁRGYAK"_cp) + "\r\n";
+
+// More distinct names than the name numbering keeps before it starts afresh.
+std::string distinctNames(int count)
+{
+    std::string report = carried;
+    char line[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(line, sizeof line, "1 n%07d\r\n", i);
+        report += line;
+    }
+    return report;
+}
+
+// Entries closed by ") " before a remark opening nested depth deep: every
+// cleaning of a remainder removes one "[benne " and so joins the next.
+std::string nestedRemarks(int entries, int depth)
+{
+    return carried + repeat("1 kard (jó) "_cp, entries) + repeat("[be", depth) + "[benne " + repeat("nne ", depth) +
+           ") \r\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, HostileReport,
@@ -101,7 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"thousands of money lines", [] { return repeat("Pénz:1000 arany\r\n"_cp, 5000); }},
         HostileCase{"money beyond the 32-bit limit", [] { return repeat("Pénz:2000000000 arany\r\n"_cp, 3); }},
         HostileCase{"bytes 128 to 255", allBytes128To255}, HostileCase{"empty report", [] { return std::string(); }},
-        HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }}));
+        HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }},
+        HostileCase{"2^20 + 600 distinct names in the previous report", [] { return carried + "2 extra\r\n"; },
+                    [] { return distinctNames((1 << 20) + 600); }, 30.0},
+        HostileCase{"remark opening nested 3,000 deep behind 8,000 entries closed by )",
+                    [] { return nestedRemarks(8000, 3000); }},
+        HostileCase{"remark opening nested 25,000 deep behind 65,000 entries closed by ), 1 MB",
+                    [] { return nestedRemarks(65000, 25000); }, ordinaryPrevious, 5.0},
+        HostileCase{"500,000 remarks after one item", [] { return carried + "1 kard" + repeat("[üres]"_cp, 500000); }}));
 
 } // namespace
 } // namespace varnok

@@ -132,9 +132,29 @@ TEST(CleanReportLine, ShortRemaindersMatchTheLimitedPieces)
 }
 
 // A pass passes over the steps for a ") " remainder that nothing before the
-// cut would change; what it then gives must be what cleaning each line on its
-// own gives, whether the remainders carry text that is inert or text that a
-// later turn still changes.
+// cut would change, and cleans other remainders looking again only where the
+// turn before acted; what it gives must be what the step table gives when
+// each line is cleaned on its own, whether the remainders carry text that is
+// inert or text that a later turn still changes.
+std::vector<std::string> cleanedByOnePass(const std::string& line)
+{
+    TStringList lines = listOf({line});
+    ReportLineCleaner cleaner;
+    std::vector<std::string> cleaned;
+    for (int i = 0; i < lines.count(); ++i)
+        cleaned.emplace_back(cleaner.clean(lines, i));
+    return cleaned;
+}
+
+std::vector<std::string> cleanedLineByLine(const std::string& line)
+{
+    TStringList lines = listOf({line});
+    std::vector<std::string> cleaned;
+    for (int i = 0; i < lines.count(); ++i)
+        cleaned.push_back(cleanReportLine(lines, i));
+    return cleaned;
+}
+
 class PassAgreesWithSingleLines : public testing::TestWithParam<std::string> {};
 
 TEST_P(PassAgreesWithSingleLines, WhenEntriesAreClosedByParentheses)
@@ -142,14 +162,9 @@ TEST_P(PassAgreesWithSingleLines, WhenEntriesAreClosedByParentheses)
     std::string line;
     for (int i = 0; i < 5; ++i)
         line += "1 kard (" + std::to_string(i) + ") ";
-    TStringList lines = listOf({line + GetParam()});
-    ReportLineCleaner cleaner;
-    for (int i = 0; i < lines.count(); ++i) {
-        const std::string cleaned(cleaner.clean(lines, i));
-        TStringList single = listOf({std::string(lines.at(i))});
-        ASSERT_EQ(cleaned, cleanReportLine(single, 0)) << i;
-    }
-    EXPECT_GT(lines.count(), 5);
+    const std::vector<std::string> expected = cleanedLineByLine(line + GetParam());
+    EXPECT_EQ(cleanedByOnePass(line + GetParam()), expected);
+    EXPECT_GT(expected.size(), 5U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,7 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("[üres x"_cp), std::string("[üres x ] ) [üres y]"_cp),
                     std::string("[üres "_cp) + std::string(300, 'x') + "] ) z]",
                     std::string("[üres "_cp) + std::string(300, 'x') + std::string(" ) [üres y]"_cp),
-                    std::string(", fér még 2] ) 1 víz"_cp), std::string("2  pajzs ) 3 + 4"), std::string("a<BR>b) c")));
+                    std::string(", fér még 2] ) 1 víz"_cp), std::string("2  pajzs ) 3 + 4"), std::string("a<BR>b) c"),
+                    // every turn removes one "[benne " and so joins the next
+                    std::string("[be[be[be[benne nne nne nne ) 2 x) 3 y) 4 z"),
+                    // a remark closes once the turn before shortened it
+                    std::string("[üres "_cp) + std::string(240, 'x') + "[be[be[benne nne nne   ] ) a) b) c",
+                    // a stopped remark step goes on once the opening it stopped at is cut off
+                    std::string("[üres x) [üres y] ) [üres z] ) w) v"_cp),
+                    // a tag formed from entities two turns on
+                    std::string("&l[be[benne nne t;b&gt) c) d) e"), std::string("x &lt;BR&gt y) z) w")));
 
 TEST(CleanReportLine, BadIndexIsAListIndexError)
 {

@@ -7,11 +7,30 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 namespace varnok {
 namespace {
 
 using test::linesOf;
 using testing::ElementsAreArray;
+
+using Entries = std::set<std::string>;
+
+// The names of the folder's entries.
+Entries entriesOf(const test::TempDir& dir)
+{
+    Entries names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 struct SplitCase {
     std::string bytes;
@@ -110,7 +129,101 @@ TEST(SaveToFile, DirectoryInTheWayCannotBeCreated)
         EXPECT_EQ(error.message(), "Cannot create file out.txt");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "out.txt"));
+    EXPECT_EQ(entriesOf(dir), (Entries{"out.txt"})) << "no scratch file left";
 }
+
+// Whatever else stands in the folder, even under the names a scratch file
+// might take, the save creates, changes and removes nothing but its file.
+TEST(SaveToFile, TouchesNoOtherEntryOfTheFolder)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "out.txt.varnok-new");
+    dir.write("out.txt.varnok-new/inner", "inside");
+    dir.write(".out.txt.varnok-new", "hidden");
+    dir.write("out.txt.new", "other");
+    dir.write("out.txt", "old\r\n");
+    TStringList list;
+    list.append("new");
+    saveToFile(list, dir / "out.txt", "out.txt");
+    EXPECT_EQ(dir.read("out.txt"), "new\r\n");
+    EXPECT_EQ(entriesOf(dir), (Entries{".out.txt.varnok-new", "out.txt", "out.txt.new", "out.txt.varnok-new"}));
+    EXPECT_EQ(dir.read("out.txt.varnok-new/inner"), "inside");
+    EXPECT_EQ(dir.read(".out.txt.varnok-new"), "hidden");
+    EXPECT_EQ(dir.read("out.txt.new"), "other");
+}
+
+struct LinkCase {
+    const char* description;
+    const char* linkTarget;
+};
+
+class SaveOverALink : public testing::TestWithParam<LinkCase> {};
+
+// A link at the result's name is replaced by the file; what it points to
+// stays as it was.
+TEST_P(SaveOverALink, ReplacesTheLinkNotItsTarget)
+{
+    test::TempDir dir;
+    dir.write("target.txt", "kept");
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(GetParam().linkTarget, dir / "out.txt");
+    TStringList list;
+    list.append("new");
+    saveToFile(list, dir / "out.txt", "out.txt");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "out.txt"));
+    EXPECT_EQ(dir.read("out.txt"), "new\r\n");
+    EXPECT_EQ(dir.read("target.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+    EXPECT_EQ(entriesOf(dir), (Entries{"folder", "out.txt", "target.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SaveOverALink,
+                         testing::Values(LinkCase{"ToAFile", "target.txt"}, LinkCase{"ToAFolder", "folder"},
+                                         LinkCase{"ToNothing", "missing.txt"}),
+                         [](const auto& info) { return std::string(info.param.description); });
+
+#ifndef _WIN32
+// A file size limit makes the write fail part-way, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(SaveToFile, FailedWriteLeavesTheOldFileAndNoScratchFile)
+{
+    test::TempDir dir;
+    dir.write("out.txt", "old\r\n");
+    TStringList list;
+    list.append(std::string(1000, 'x'));
+    try {
+        const FileSizeLimit limit(100);
+        saveToFile(list, dir / "out.txt", "out.txt");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Stream write error");
+    }
+    EXPECT_EQ(dir.read("out.txt"), "old\r\n");
+    EXPECT_EQ(entriesOf(dir), (Entries{"out.txt"}));
+}
+#endif
 
 } // namespace
 } // namespace varnok

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# One part of a long fuzz campaign: fuzz/campaign.sh TARGET RUNS [SECONDS]
+# runs the target (fuzz preset, built) for RUNS executions (or SECONDS, when
+# that comes first) on a work corpus that
+# carries over from part to part (build/fuzz/campaign-TARGET, seeded from
+# fuzz/corpus), adds the executions to build/fuzz/campaign-TARGET.runs, and
+# merges what it found into the minimised corpus kept in fuzz/corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=$1
+runs=$2
+seconds=${3:-0}
+fuzzer=build/fuzz/fuzz/fuzz_$target
+work=build/fuzz/campaign-$target
+log=build/fuzz/campaign-$target.log
+mkdir -p "$work"
+seeds=("fuzz/corpus/$target")
+[ "$target" = extraction ] && seeds+=(examples)
+"$fuzzer" -runs="$runs" -max_total_time="$seconds" -timeout=1 -report_slow_units=1 -max_len=16384 -dict=fuzz/report.dict \
+    -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1 || {
+    tail -n 60 "$log"
+    echo "fuzz_$target found a fault"
+    exit 1
+}
+done_runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+total=$(( $(cat "$work.runs" 2>/dev/null || echo 0) + done_runs ))
+echo "$total" > "$work.runs"
+echo "fuzz_$target: $done_runs executions in this part, $total in the campaign"
+
+merged=$(mktemp -d)
+"$fuzzer" -merge=1 -max_len=16384 "$merged" "fuzz/corpus/$target" "$work" > "$log.merge" 2>&1
+rm -rf "fuzz/corpus/$target"
+mv "$merged" "fuzz/corpus/$target"
+echo "fuzz/corpus/$target: $(ls "fuzz/corpus/$target" | wc -l) inputs"
