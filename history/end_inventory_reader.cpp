@@ -1,6 +1,7 @@
 #include "history/end_inventory_reader.hpp"
 
 #include "inventory/kiszed.hpp"
+#include "report/name_comparison.hpp"
 #include "report/text_file.hpp"
 #include "report/whole_number.hpp"
 
@@ -9,7 +10,10 @@ namespace varnok {
 std::vector<InventoryItem> EndInventoryReader::read(const std::filesystem::path& path, std::string_view shownName,
                                                     ProgressIndicator& progress)
 {
+    // Between reports no list holds a name number, so the numbering may start
+    // afresh here; this keeps a long history's memory bounded.
     report_.clear();
+    names::forgetIdsWhenMany();
     loadFromFile(report_, path, shownName);
     kiszed(report_, startInventory_, endInventory_, ExtractionScratch{heldLines_, changeLines_}, progress);
     std::vector<InventoryItem> items;
