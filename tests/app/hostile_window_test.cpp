@@ -2,7 +2,6 @@
 // listing shown and saved, or in the error box, within a bound, and the folder
 // holds nothing new but the result file. On a real X server this catches a
 // display that freezes on what the library finishes quickly.
-// Sanitizer builds set VARNOK_TIME_SCALE, as they run several times slower.
 #include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "support/hostile_cases.hpp"
@@ -42,7 +41,7 @@ TEST_P(HostileWindow, ShowsTheListingOrTheErrorBoxWithinItsBound)
     QApplication::processEvents();
     const double seconds = run.nsecsElapsed() / 1e9;
 
-    EXPECT_LT(seconds, (2 * GetParam().seconds + windowSeconds) * VARNOK_TIME_SCALE);
+    EXPECT_LT(seconds, 2 * GetParam().seconds + windowSeconds);
     const bool saved = dir.exists("ABCD_1-2.txt");
     if (saved) {
         EXPECT_TRUE(shown.empty());
