@@ -3,7 +3,6 @@
 #include "bench/report_generator.hpp"
 #include "bench/null_window.hpp"
 #include "compare/comparison_run.hpp"
-#include "report/memory_reuse.hpp"
 #include "report/text_file.hpp"
 
 #include <benchmark/benchmark.h>
@@ -88,16 +87,3 @@ BENCHMARK(loadingFloor)->Apply(shapesAndSizes);
 
 } // namespace
 } // namespace varnok::bench
-
-// The program's own start-up choice, so that each run of a benchmark finds
-// memory as a second comparison in the window does.
-int main(int argc, char** argv)
-{
-    varnok::keepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

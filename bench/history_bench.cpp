@@ -2,7 +2,6 @@
 // read them all, and the process's peak memory.
 #include "bench/report_generator.hpp"
 #include "history/turn_history.hpp"
-#include "report/memory_reuse.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -57,14 +56,3 @@ BENCHMARK(historyOf200Turns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace varnok::bench
-
-int main(int argc, char** argv)
-{
-    varnok::keepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
