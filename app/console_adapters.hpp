@@ -11,16 +11,6 @@
 // run has ended: a command prints nothing of a run that fails.
 namespace varnok {
 
-// Keeps the position, as the window's bar would.
-class SilentProgress : public ProgressIndicator {
-public:
-    int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
-
-private:
-    int position_ = 0;
-};
-
 // Keeps copies of the listing's lines.
 class KeptListing : public ListingView {
 public:

@@ -48,7 +48,7 @@ void fullComparison(benchmark::State& state)
     const ReportFolder folder(reportPair(shape, bytes));
     for (auto _ : state) {
         TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-        NullProgress progress;
+        SilentProgress progress;
         NullWindow window;
         runComparison(folder, "BENC", "2",
                       {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, progress,

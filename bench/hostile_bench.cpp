@@ -35,7 +35,7 @@ int run(const std::string& shape, std::size_t size)
         write(dir / "BENC_2.htm", pair.current);
     }
     TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-    NullProgress progress;
+    SilentProgress progress;
     NullWindow window;
     std::string outcome = "listing";
     const auto started = std::chrono::steady_clock::now();

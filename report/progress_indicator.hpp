@@ -11,4 +11,15 @@ public:
     virtual void setPosition(int position) = 0;
 };
 
+// Keeps the position and shows it nowhere, for runs without a window (the
+// command line, benchmarks).
+class SilentProgress : public ProgressIndicator {
+public:
+    int position() const override { return position_; }
+    void setPosition(int position) override { position_ = position; }
+
+private:
+    int position_ = 0;
+};
+
 } // namespace varnok
