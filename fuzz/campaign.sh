@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # One part of a long fuzz campaign: fuzz/campaign.sh TARGET RUNS [SECONDS]
-# runs the target (fuzz preset, built) for RUNS executions (or SECONDS, when
-# that comes first) on a work corpus that
-# carries over from part to part (build/fuzz/campaign-TARGET, seeded from
-# fuzz/corpus), adds the executions to build/fuzz/campaign-TARGET.runs, and
-# merges what it found into the minimised corpus kept in fuzz/corpus.
+# runs the target of the fuzz-campaign preset (built) for RUNS executions (or
+# SECONDS, when that comes first) on a work corpus that carries over from part
+# to part (build/fuzz-campaign/work-TARGET, seeded from fuzz/corpus), records
+# the part in fuzz/campaign.tsv (kept in the repository, so the campaign
+# carries over from machine to machine), and merges what it found into the
+# minimised corpus kept in fuzz/corpus.
+# The comparison target writes its two reports for every execution; they go
+# to memory (/dev/shm) when the machine has it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=$1
 runs=$2
 seconds=${3:-0}
-fuzzer=build/fuzz/fuzz/fuzz_$target
-work=build/fuzz/campaign-$target
-log=build/fuzz/campaign-$target.log
+build=build/fuzz-campaign
+fuzzer=$build/fuzz/fuzz_$target
+work=$build/work-$target
+log=$build/campaign-$target.log
+tally=fuzz/campaign.tsv
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 mkdir -p "$work"
 seeds=("fuzz/corpus/$target")
 [ "$target" = extraction ] && seeds+=(examples)
@@ -23,8 +29,9 @@ seeds=("fuzz/corpus/$target")
     exit 1
 }
 done_runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
-total=$(( $(cat "$work.runs" 2>/dev/null || echo 0) + done_runs ))
-echo "$total" > "$work.runs"
+[ -f "$tally" ] || printf 'date\ttarget\tbuild\texecutions\n' > "$tally"
+printf '%s\t%s\t%s\t%s\n' "$(date -u +%F)" "$target" fuzz-campaign "$done_runs" >> "$tally"
+total=$(awk -F'\t' -v t="$target" '$2 == t { n += $4 } END { print n + 0 }' "$tally")
 echo "fuzz_$target: $done_runs executions in this part, $total in the campaign"
 
 merged=$(mktemp -d)
