@@ -14,8 +14,6 @@
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
 #include "compare/comparison_run.hpp"
-#include "compare/kivon.hpp"
-#include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "report/name_comparison.hpp"
@@ -171,8 +169,7 @@ void TLista::buildContextMenu()
 
     historyAction = new QAction(toQString("Történet…"_cp), this);
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(historyAction, &QAction::triggered, this,
-            [this] { openHistory(Karszam->currentData().toByteArray().toStdString()); });
+    connect(historyAction, &QAction::triggered, this, [this] { openHistory(chosenCode()); });
     addAction(historyAction);
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
 }
@@ -245,18 +242,6 @@ void TLista::Button1Click()
     // folder chosen or rescanned meanwhile changes neither them nor its lists.
     const ReportFolder folder = folder_;
     runComparison(folder, chosenCode(), fromQString(fordszam->text()), lists, progress, memo, messages);
-}
-
-void TLista::kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory)
-{
-    ProgressBarAdapter progress(*Progress);
-    varnok::kiszed(report, startInventory, endInventory, ExtractionScratch{*heldLines, *changeLines}, progress);
-}
-
-void TLista::kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result)
-{
-    ProgressBarAdapter progress(*Progress);
-    varnok::kivon(minuend, subtracted, result, progress);
 }
 
 HistoryWindow* TLista::openHistory(const std::string& code)

@@ -27,10 +27,11 @@ class ResultMemo;
 class SpinEdit;
 class HistoryWindow;
 
-// The program's one window: choose a character and a turn, press "Mehet",
-// read the listing. Creating it builds the controls and runs FormCreate,
-// which scans folder for turn reports. Every handler runs through one
-// dispatcher that shows an error that ends it in the error box.
+// The program's one window ("lista": the list): choose a character and a
+// turn, press "Mehet" ("go"), read the listing. Creating it builds the
+// controls and runs FormCreate, which scans folder for turn reports. Every
+// handler runs through one dispatcher that shows an error that ends it in
+// the error box.
 //
 // Beyond that, the window follows its folder: its title names it, another
 // folder can be chosen (Ctrl+O, the context menu, or dropping a folder or a
@@ -49,14 +50,14 @@ public:
 
     // Controls, in the window's order.
     QFrame* Panel1;
-    DropDownList* Karszam;
+    DropDownList* Karszam; // "karakterszám": the character's code, one per character in the folder
     QLabel* Label1;
     QLabel* Label2;
-    SpinEdit* fordszam;
-    QPushButton* Button1;
-    QLineEdit* elozo;
+    SpinEdit* fordszam;   // "fordulószám": the turn to compare with the one before it
+    QPushButton* Button1; // "Mehet": runs the comparison
+    QLineEdit* elozo;     // "előző": the turn before, fordszam - 1, read only
     QLabel* Label3;
-    ResultMemo* eredm;
+    ResultMemo* eredm; // "eredmény": the result, the listing of the comparison
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
 
@@ -66,7 +67,7 @@ public:
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
 
     // The ten lists, created by FormCreate and freed by FormClose.
-    std::unique_ptr<TStringList> lastTurns;
+    std::unique_ptr<TStringList> lastTurns; // code=highest turn, one entry per character in the folder
     std::unique_ptr<TStringList> prevReport;
     std::unique_ptr<TStringList> curReport;
     std::unique_ptr<TStringList> prevStart;
@@ -76,10 +77,6 @@ public:
     std::unique_ptr<TStringList> heldLines;
     std::unique_ptr<TStringList> changeLines;
     std::unique_ptr<TStringList> resultLines;
-
-    // Extraction and subtraction on the window's own scratch lists and bar.
-    void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory);
-    void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result);
 
     // Opens the history window ("Történet") of the character code (code page
     // 1250), a window of its own that closes with this one.

@@ -1,9 +1,9 @@
 // Benchmarks of a whole comparison of two generated reports, beside the floor
 // of loading the same two files into text lists.
 #include "bench/report_generator.hpp"
-#include "bench/null_window.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/text_file.hpp"
+#include "tests/support/fake_window.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -47,13 +47,11 @@ void fullComparison(benchmark::State& state)
     const auto bytes = static_cast<std::size_t>(state.range(1)) * kilobyte;
     const ReportFolder folder(reportPair(shape, bytes));
     for (auto _ : state) {
-        TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-        SilentProgress progress;
-        NullWindow window;
-        runComparison(folder, "BENC", "2",
-                      {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, progress,
-                      window, window);
-        benchmark::DoNotOptimize(result.count());
+        test::FakeWindow window(test::FakeWindow::Keeps::nothing);
+        window.run(folder, "BENC", "2");
+        if (!window.messages.empty()) // a report is missing: benchmark reports come in pairs
+            std::abort();
+        benchmark::DoNotOptimize(window.resultLines.count());
     }
     setLabel(state, shape, bytes);
 }

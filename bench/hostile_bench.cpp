@@ -3,13 +3,14 @@
 // of its own, so that bench/hostile.sh can read its peak memory and stop it
 // after a time limit.
 #include "bench/hostile_reports.hpp"
-#include "bench/null_window.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/error.hpp"
 #include "report/memory_reuse.hpp"
+#include "tests/support/fake_window.hpp"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,15 +35,13 @@ int run(const std::string& shape, std::size_t size)
         write(dir / "BENC_1.htm", pair.previous);
         write(dir / "BENC_2.htm", pair.current);
     }
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-    SilentProgress progress;
-    NullWindow window;
+    test::FakeWindow window(test::FakeWindow::Keeps::nothing);
     std::string outcome = "listing";
     const auto started = std::chrono::steady_clock::now();
     try {
-        runComparison(ReportFolder(dir), "BENC", "2",
-                      {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, progress,
-                      window, window);
+        window.run(ReportFolder(dir), "BENC", "2");
+        if (!window.messages.empty()) // a report is missing: they are written above
+            std::abort();
     } catch (const Error& error) {
         outcome = "error: " + error.message();
     }

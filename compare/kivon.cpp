@@ -1,5 +1,6 @@
 #include "compare/kivon.hpp"
 
+#include "inventory/progress_shares.hpp"
 #include "report/cp1250.hpp"
 #include "report/whole_number.hpp"
 
@@ -14,26 +15,29 @@ using namespace varnok::literals;
 
 constexpr std::string_view noChange = "Nincs változás!"_cp;
 constexpr int differenceWidth = 6;
-constexpr long long passShare = 5; // positions a pass moves the bar
 
-std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
+// The inventory a difference pass walks: each of its entries' counts must
+// read as a number, while the other inventory may lack the name.
+enum class Walked { minuend, subtracted };
 
-// One pass over the entries of walked: for each name, the difference
-// minuend - subtracted goes into result unless it is 0. The walked
-// inventory's own count must read as a number; the other may lack the name.
-void differencePass(const TStringList& walked, bool walkedIsMinuend, const TStringList& other, TStringList& result,
+// One pass over the entries of the walked inventory: for each name, the
+// difference minuend - subtracted goes into result unless it is 0.
+void differencePass(const TStringList& minuend, const TStringList& subtracted, Walked walked, TStringList& result,
                     ProgressIndicator& progress)
 {
+    const TStringList& walkedList = walked == Walked::minuend ? minuend : subtracted;
+    const TStringList& other = walked == Walked::minuend ? subtracted : minuend;
     const int base = progress.position();
-    const int n = walked.count();
+    const int n = walkedList.count();
     for (int i = 0; i < n; ++i) {
-        const std::string_view name = splitEntry(walked.at(i)).name;
-        const std::int32_t own = parseWholeNumber(walked.value(name));
+        const std::string_view name = splitEntry(walkedList.at(i)).name;
+        const std::int32_t own = parseWholeNumber(walkedList.value(name));
         const std::int32_t others = countOrZero(other.value(name));
-        const std::int32_t difference = walkedIsMinuend ? checkedSubtract(own, others) : checkedSubtract(others, own);
+        const std::int32_t difference =
+            walked == Walked::minuend ? checkedSubtract(own, others) : checkedSubtract(others, own);
         if (difference != 0)
             result.setValue(name, writeWholeNumber(difference));
-        progress.setPosition(progressPosition(base, static_cast<long double>(passShare * i) / n));
+        progress.setPosition(progressPosition(base, i, n, differencePassShare));
     }
 }
 
@@ -54,8 +58,8 @@ void formatListing(TStringList& result)
 void kivon(const TStringList& minuend, const TStringList& subtracted, TStringList& result, ProgressIndicator& progress)
 {
     result.clear();
-    differencePass(subtracted, false, minuend, result, progress);
-    differencePass(minuend, true, subtracted, result, progress);
+    differencePass(minuend, subtracted, Walked::subtracted, result, progress);
+    differencePass(minuend, subtracted, Walked::minuend, result, progress);
     result.sort();
     formatListing(result);
 }

@@ -5,10 +5,11 @@
 
 namespace varnok {
 
-// Subtracts inventory subtracted from inventory minuend item by item and
-// fills result with the listing: for every name whose difference is not 0,
-// the difference right-aligned in six columns, a blank and the name, sorted
-// by the whole entry name=difference; or the single line "Nincs változás!".
+// kivon ("subtracts"): subtracts inventory subtracted from inventory minuend
+// item by item and fills result with the listing: for every name whose
+// difference is not 0, the difference right-aligned in six columns, a blank
+// and the name, sorted by the whole entry name=difference; or the single
+// line "Nincs változás!".
 // Moves progress by at most 5 during each of its two passes. Throws the
 // conversion error for a count that is not a whole number (an item name
 // holding "=" leads to one) and "Integer overflow".

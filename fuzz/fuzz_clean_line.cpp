@@ -1,8 +1,8 @@
-// One report line cleaned by a pass's cleaner, and every line its cuts insert
-// cleaned in turn; beside it the same line cleaned by the step table alone,
-// each line on its own, its remainders inserted as they are cut. Both must
-// give the same texts and the same number of lines. Cleaning reports no
-// errors: any exception is a finding.
+// One report line cleaned by a cleaner with its remainder shortcut, and every
+// line its cuts insert cleaned in turn; beside it the same line cleaned by a
+// cleaner that leaves the shortcut out, running every step on every line.
+// Both must give the same texts and the same number of lines. Cleaning
+// reports no errors: any exception is a finding.
 #include "inventory/clean_report_line.hpp"
 
 #include <cstddef>
@@ -11,18 +11,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    using varnok::ReportLineCleaner;
     const std::string line(reinterpret_cast<const char*>(data), size);
     varnok::TStringList lines;
     lines.append(line);
-    varnok::TStringList byTheTable;
-    byTheTable.append(line);
-    varnok::ReportLineCleaner cleaner;
+    varnok::TStringList byEveryStep;
+    byEveryStep.append(line);
+    ReportLineCleaner withShortcut;
+    ReportLineCleaner withoutShortcut(ReportLineCleaner::Shortcut::leaveOut);
     for (int i = 0; i < lines.count(); ++i) {
-        const std::string cleaned(cleaner.clean(lines, i));
-        if (i >= byTheTable.count() || varnok::cleanReportLine(byTheTable, i) != cleaned)
+        const std::string cleaned(withShortcut.clean(lines, i));
+        if (i >= byEveryStep.count() || withoutShortcut.clean(byEveryStep, i) != cleaned)
             __builtin_trap();
     }
-    if (lines.count() != byTheTable.count())
+    if (lines.count() != byEveryStep.count())
         __builtin_trap();
     return 0;
 }

@@ -4,6 +4,7 @@
 // written and the reports stay as they were.
 #include "compare/comparison_run.hpp"
 #include "report/error.hpp"
+#include "support/fake_window.hpp"
 #include "support/program_errors.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,20 +17,6 @@
 namespace {
 
 using namespace varnok;
-
-struct Window : ListingView, MessageSink, ProgressIndicator {
-    std::string shown;
-    int bar = 0;
-    void showLines(const TStringList& lines) override
-    {
-        shown.clear();
-        for (int i = 0; i < lines.count(); ++i)
-            shown.append(lines.at(i)).append("\r\n");
-    }
-    void showMessage(std::string_view /*text*/) override { __builtin_trap(); } // both reports exist
-    int position() const override { return bar; }
-    void setPosition(int position) override { bar = position; }
-};
 
 const std::filesystem::path& scratch()
 {
@@ -66,13 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(dir / "FUZZ_1.htm", previous);
     write(dir / "FUZZ_2.htm", current);
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-    Window window;
+    test::FakeWindow window;
     bool listed = true;
     try {
-        runComparison(ReportFolder(dir), "FUZZ", "2",
-                      {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, window,
-                      window, window);
+        window.run(ReportFolder(dir), "FUZZ", "2");
     } catch (const Error& error) {
         if (!test::isReportTextError(error.message()))
             __builtin_trap();
@@ -80,9 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t entries = static_cast<std::size_t>(
         std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+    if (!window.messages.empty()) // both reports exist
+        __builtin_trap();
     if (read(dir / "FUZZ_1.htm") != previous || read(dir / "FUZZ_2.htm") != current)
         __builtin_trap();
-    if (listed ? (entries != 3 || window.bar != 100 || read(dir / "FUZZ_1-2.txt") != window.shown) : entries != 2)
+    if (listed ? (entries != 3 || window.progress.position() != 100 || read(dir / "FUZZ_1-2.txt") != window.memoText())
+               : entries != 2)
         __builtin_trap();
     return 0;
 }

@@ -10,7 +10,7 @@ namespace varnok {
 
 HistoryRowsBuilder::HistoryRowsBuilder()
 {
-    const std::string_view money = reportText::moneyItem.substr(1); // less its leading blank
+    const std::string_view money = moneyItem.substr(1); // less its leading blank
     rowFor(money);
 }
 

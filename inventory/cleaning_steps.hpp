@@ -2,16 +2,21 @@
 
 #include "report/cp1250.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
-// The steps that reduce a report line to plain text, as data: both the
-// line cleaner and the remainder chain run them from this table.
-namespace varnok::cleaning {
+// The steps that reduce a report line to plain text, as data, and the
+// functions that carry out each kind of step. The report line cleaner runs
+// them in the order of the table; the remainder shortcut gives the same
+// results faster for long chains of ") " remainders.
+namespace varnok {
 
 using namespace varnok::literals;
 
-enum class Step {
+enum class StepKind {
     replace,             // every occurrence of find becomes replaceBy
     cutAtBreak,          // the first find: what follows goes to a new line
     removeMarkup,        // every "<" through the first ">" after it
@@ -21,48 +26,48 @@ enum class Step {
 };
 
 struct CleaningStep {
-    Step step;
+    StepKind kind;
     std::string_view find;
     std::string_view replaceBy = {};
 };
 
-// Steps 2 to 26 of the cleaning, in order; step 1 (trim the raw line) and
-// step 27 (trim the result) frame them.
+// The cleaning's steps in order. The raw line is trimmed before them and the
+// result after them.
 inline constexpr CleaningStep cleaningSteps[] = {
-    {Step::cutAtBreak, "<BR>"},
-    {Step::replace, "</TR>", " "},
-    {Step::removeMarkup, "<"},
-    {Step::replace, "&nbsp;", " "},
-    {Step::replace, "&lt;", "<"},
-    {Step::replace, "&gt", ">"},
-    {Step::replace, "&copy", "©"_cp},
-    {Step::replace, "$", ""},
-    {Step::replace, "#", ""},
-    {Step::replace, "[bennük "_cp, ""},
-    {Step::replace, "[benne ", ""},
-    {Step::removeRemark, ", fér még"_cp},
-    {Step::removeRemark, "[üres"_cp},
-    {Step::replace, " * ", " "},
-    {Step::replace, " + ", " "},
-    {Step::replace, "korty ", ""},
-    {Step::replace, " csepp ", " "},
-    {Step::collapseBlanks, "  ", " "},
-    {Step::cutAfterParenthesis, ") "},
-    {Step::replace, "Páncélok és pajzsok"_cp, ""},
-    {Step::replace, "Fegyverek és lövedékek"_cp, ""},
-    {Step::replace, "Ékszerek és egyéb csecsebecsék"_cp, ""},
-    {Step::replace, "Eszközök, használati tárgyak, készletek"_cp, ""},
-    {Step::replace, "Löttyök és porok, tartóstul"_cp, ""},
-    {Step::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
+    {StepKind::cutAtBreak, "<BR>"},
+    {StepKind::replace, "</TR>", " "},
+    {StepKind::removeMarkup, "<"},
+    {StepKind::replace, "&nbsp;", " "},
+    {StepKind::replace, "&lt;", "<"},
+    {StepKind::replace, "&gt", ">"},
+    {StepKind::replace, "&copy", "©"_cp},
+    {StepKind::replace, "$", ""},
+    {StepKind::replace, "#", ""},
+    {StepKind::replace, "[bennük "_cp, ""},
+    {StepKind::replace, "[benne ", ""},
+    {StepKind::removeRemark, ", fér még"_cp},
+    {StepKind::removeRemark, "[üres"_cp},
+    {StepKind::replace, " * ", " "},
+    {StepKind::replace, " + ", " "},
+    {StepKind::replace, "korty ", ""},
+    {StepKind::replace, " csepp ", " "},
+    {StepKind::collapseBlanks, "  ", " "},
+    {StepKind::cutAfterParenthesis, ") "},
+    {StepKind::replace, "Páncélok és pajzsok"_cp, ""},
+    {StepKind::replace, "Fegyverek és lövedékek"_cp, ""},
+    {StepKind::replace, "Ékszerek és egyéb csecsebecsék"_cp, ""},
+    {StepKind::replace, "Eszközök, használati tárgyak, készletek"_cp, ""},
+    {StepKind::replace, "Löttyök és porok, tartóstul"_cp, ""},
+    {StepKind::replace, "Egyéb bigyók és gyanús csúnyaságok"_cp, ""},
 };
 
-static_assert(cleaningSteps[0].step == Step::cutAtBreak, "the cut at \"<BR>\" starts the working text");
+static_assert(cleaningSteps[0].kind == StepKind::cutAtBreak, "the cut at \"<BR>\" starts the working text");
 
 // A remark's opening holds no "]", so its closing "]" always lies after it.
 constexpr bool openingsHoldNoClose()
 {
     for (const CleaningStep& step : cleaningSteps)
-        if (step.step == Step::removeRemark && step.find.find(']') != std::string_view::npos)
+        if (step.kind == StepKind::removeRemark && step.find.find(']') != std::string_view::npos)
             return false;
     return true;
 }
@@ -80,7 +85,38 @@ constexpr bool replacementsAreShort()
 }
 static_assert(replacementsAreShort(), "a replacement is one byte at most");
 
+static_assert(std::ranges::count(cleaningSteps, StepKind::cutAfterParenthesis, &CleaningStep::kind) == 1,
+              "one cut after a parenthesis divides the steps run before and after it");
+
 inline constexpr int blankPasses = 10;
 inline constexpr std::size_t remarkReach = 255;
 
-} // namespace varnok::cleaning
+// The step that cuts after the first ") ".
+constexpr const CleaningStep* cutAfterParenthesisStep()
+{
+    return std::ranges::find(cleaningSteps, StepKind::cutAfterParenthesis, &CleaningStep::kind);
+}
+
+// How many bytes of a cut's find stay with the text before it: the ")" of
+// ") ", none of "<BR>".
+constexpr std::size_t keptBytesOfCut(const CleaningStep& cut)
+{
+    return cut.kind == StepKind::cutAfterParenthesis ? 1 : 0;
+}
+
+// Where a cut divides a text: the text keeps [0, keep), the new line holds
+// everything from rest on.
+struct CutPlace {
+    std::size_t keep;
+    std::size_t rest;
+};
+
+// Where the cut step divides text: at the first occurrence of its find;
+// nothing when text holds none.
+std::optional<CutPlace> findCut(const CleaningStep& cut, std::string_view text);
+
+// Carries out a step that changes the text in place (every kind but the
+// cuts). scratch is working room, kept from call to call for its memory.
+void applyTextStep(const CleaningStep& step, std::string& text, std::string& scratch);
+
+} // namespace varnok

@@ -11,12 +11,12 @@ struct ExtractionScratch {
     TStringList& changeLines;
 };
 
-// Turns one loaded turn report into its start-of-turn and end-of-turn
-// inventories: clears both inventories and the scratch lists, reads the
-// report's sections, then tallies. Leaves progress 40 positions further on
-// (35 for the pass, then 1, 1 and 3). Remainder lines that the cleaning cuts
-// off stay inserted in report. Errors end the call with everything as far
-// as it got.
+// kiszed ("takes out"): turns one loaded turn report into its start-of-turn
+// and end-of-turn inventories: clears both inventories and the scratch
+// lists, reads the report's sections, then tallies. Leaves progress 40
+// positions further on (the shares of progress_shares.hpp). Remainder lines
+// that the cleaning cuts off stay inserted in report. Errors end the call
+// with everything as far as it got.
 void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
             ProgressIndicator& progress);
 

@@ -10,8 +10,6 @@
 namespace varnok {
 namespace {
 
-using namespace cleaning;
-
 // No step may act this near to either end of a window: more than the
 // longest text a step looks for, so nothing it finds reaches across.
 constexpr std::size_t margin = 16;
@@ -21,16 +19,16 @@ constexpr std::size_t around = 2 * margin;
 constexpr bool marginExceedsEveryPatternBeforeTheCut()
 {
     for (const CleaningStep& step : cleaningSteps) {
-        if (step.step == Step::cutAfterParenthesis)
+        if (step.kind == StepKind::cutAfterParenthesis)
             return true;
         if (step.find.size() >= margin)
             return false;
     }
     return true;
 }
-static_assert(marginExceedsEveryPatternBeforeTheCut(), "a window's margin must be longer than any text a step looks for");
-
-const CleaningStep* cutStep() { return std::ranges::find(cleaningSteps, Step::cutAfterParenthesis, &CleaningStep::step); }
+static_assert(keptBytesOfCut(*cutAfterParenthesisStep()) > 0, "the chain's text keeps the start of the cut's find");
+static_assert(marginExceedsEveryPatternBeforeTheCut(),
+              "a window's margin must be longer than any text a step looks for");
 
 bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -50,8 +48,8 @@ bool openedBeforeClosed(Bytes&& forEachByte)
 } // namespace
 
 RemainderChain::RemainderChain(std::string_view text)
-    : bytes_(text), size_(static_cast<std::uint32_t>(text.size())), forward_(text.size(), 0),
-      backward_(text.size(), 0), end_(size_)
+    : bytes_(text), size_(static_cast<std::uint32_t>(text.size())), forward_(text.size(), 0), backward_(text.size(), 0),
+      end_(size_)
 {
 }
 
@@ -95,8 +93,8 @@ std::uint32_t RemainderChain::previousLive(std::uint32_t at)
     while (live >= 0 && !isLive(static_cast<std::uint32_t>(live)))
         live = static_cast<std::int64_t>(backward_[static_cast<std::size_t>(live)]) - 1;
     for (std::int64_t dead = at; dead > live && !isLive(static_cast<std::uint32_t>(dead));)
-        dead = static_cast<std::int64_t>(std::exchange(backward_[static_cast<std::size_t>(dead)],
-                                                       static_cast<std::uint32_t>(live + 1))) -
+        dead = static_cast<std::int64_t>(
+                   std::exchange(backward_[static_cast<std::size_t>(dead)], static_cast<std::uint32_t>(live + 1))) -
                1;
     return live < 0 ? none : static_cast<std::uint32_t>(live);
 }
@@ -146,7 +144,8 @@ std::string RemainderChain::exactText() const
     return text;
 }
 
-// The first step: blanks and control characters at either end go.
+// Trims the line before the steps: blanks and control characters at either
+// end go.
 void RemainderChain::trim()
 {
     textStart_ = nextLive(lineStart_);
@@ -249,8 +248,8 @@ std::vector<RemainderChain::Window> RemainderChain::cleanWindows(std::vector<Win
             // A remark step that stopped in this window last turn and goes on
             // now may act in the text after it.
             for (int remark = 0; remark < 2; ++remark)
-                growRight = growRight || (!running.blocked[remark] && blocker_[remark] != none &&
-                                          blocker_[remark] <= window.last);
+                growRight = growRight ||
+                            (!running.blocked[remark] && blocker_[remark] != none && blocker_[remark] <= window.last);
             growRight = window.last != lastLive && (growRight || window.text.closestToEnd() < margin);
             if (!growLeft && !growRight) {
                 state = running;
@@ -284,12 +283,12 @@ void RemainderChain::runSteps(Window& window, RemarkState& state, bool& growRigh
     window.liveBytes = text.size();
     const bool endsTheLine = nextLive(window.last + 1) >= end_;
     int remark = 0;
-    for (const CleaningStep& step : std::span(std::begin(cleaningSteps) + 1, cutStep())) {
-        switch (step.step) {
-        case Step::replace:
+    for (const CleaningStep& step : std::span(std::begin(cleaningSteps) + 1, cutAfterParenthesisStep())) {
+        switch (step.kind) {
+        case StepKind::replace:
             text.replaceEvery(step.find, step.replaceBy);
             break;
-        case Step::removeRemark: {
+        case StepKind::removeRemark: {
             const int which = remark++;
             if (state.blocked[which])
                 break;
@@ -301,13 +300,13 @@ void RemainderChain::runSteps(Window& window, RemarkState& state, bool& growRigh
             }
             break;
         }
-        case Step::collapseBlanks:
+        case StepKind::collapseBlanks:
             for (int pass = 0; pass < blankPasses && text.bytes().find(step.find) != std::string_view::npos; ++pass)
                 text.replaceEvery(step.find, step.replaceBy);
             break;
-        case Step::removeMarkup: // the text holds no "<" before a ">": no tag to remove
-        case Step::cutAtBreak:   // nor a "<BR>"
-        case Step::cutAfterParenthesis:
+        case StepKind::removeMarkup: // the text holds no "<" before a ">": no tag to remove
+        case StepKind::cutAtBreak:   // nor a "<BR>"
+        case StepKind::cutAfterParenthesis:
             break;
         }
     }
@@ -335,23 +334,30 @@ void RemainderChain::writeBack(const std::vector<Window>& windows)
 
 void RemainderChain::cutAndFinish(TStringList& lines, int index)
 {
+    // The cut step's find, matched on the live bytes: the text keeps its
+    // first keptBytesOfCut bytes, the remainder starts after it.
+    const CleaningStep& cutStep = *cutAfterParenthesisStep();
+    const std::string_view mark = cutStep.find;
     const std::uint32_t start = nextLive(textStart_); // the first byte may be gone
-    std::uint32_t cut = none;
+    std::uint32_t cut = none;                         // the last byte kept
     std::uint32_t after = none;
-    for (std::uint32_t at = start; at < end_ && cut == none; at = nextLive(at + 1)) {
-        if (bytes_[at] != ')')
-            continue;
-        const std::uint32_t blank = nextLive(at + 1);
-        if (blank < end_ && bytes_[blank] == ' ') {
-            cut = at;
-            after = blank + 1;
+    for (std::uint32_t at = start; at < end_ && after == none; at = nextLive(at + 1)) {
+        std::uint32_t last = at;
+        std::size_t matched = 0;
+        for (std::uint32_t next = at; matched < mark.size() && next < end_ && bytes_[next] == mark[matched];
+             next = nextLive(next + 1)) {
+            last = next;
+            if (++matched == keptBytesOfCut(cutStep))
+                cut = next;
         }
+        if (matched == mark.size())
+            after = last + 1;
     }
     cleaned_.clear();
-    for (std::uint32_t at = start; at < end_ && (cut == none || at <= cut); at = nextLive(at + 1))
+    for (std::uint32_t at = start; at < end_ && (after == none || at <= cut); at = nextLive(at + 1))
         cleaned_.push_back(bytes_[at]);
     heldIndex_ = -1;
-    if (cut != none) {
+    if (after != none) {
         lines.insertPieceOf(index + 1, index, after - lineStart_, size_ - after);
         const std::string_view inserted = lines.at(index + 1);
         heldIndex_ = index + 1;
@@ -359,7 +365,7 @@ void RemainderChain::cutAndFinish(TStringList& lines, int index)
         heldSize_ = inserted.size();
         lineStart_ = after;
     }
-    for (const CleaningStep& step : std::span(cutStep() + 1, std::end(cleaningSteps)))
+    for (const CleaningStep& step : std::span(cutAfterParenthesisStep() + 1, std::end(cleaningSteps)))
         if (cleaned_.find(step.find) != std::string::npos)
             cleaned_ = replaceEvery(cleaned_, step.find, step.replaceBy);
 }

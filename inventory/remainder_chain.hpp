@@ -42,7 +42,6 @@ public:
 private:
     static constexpr std::uint32_t none = ~std::uint32_t{0};
 
-    // A piece of the text looked at again, with where its remark steps stood.
     // Where the remark steps (two of them) stand at some place of a turn.
     struct RemarkState {
         bool blocked[2] = {false, false};

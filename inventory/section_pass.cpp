@@ -1,6 +1,7 @@
 #include "inventory/section_pass.hpp"
 
 #include "inventory/clean_report_line.hpp"
+#include "inventory/progress_shares.hpp"
 #include "inventory/report_texts.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"
@@ -10,8 +11,6 @@
 
 namespace varnok {
 namespace {
-
-constexpr long double passShare = 35;
 
 // Which sections the lines being read lie in.
 struct Sections {
@@ -32,18 +31,17 @@ bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front
 
 bool closesSections(const Text& line)
 {
-    return !beginsWithDigit(line.text) || std::ranges::any_of(reportText::sectionClosers, [&](std::string_view closer) {
-        return line.contains(closer);
-    });
+    return !beginsWithDigit(line.text) ||
+           std::ranges::any_of(sectionClosers, [&](std::string_view closer) { return line.contains(closer); });
 }
 
 // The amount between "Pénz:" and the first " arany", followed by " arany (50)".
 std::string moneyEntry(std::string_view text)
 {
-    const int start = firstPosition(reportText::money, text) + static_cast<int>(reportText::money.size());
-    const int end = firstPosition(reportText::gold, text);
+    const int start = firstPosition(moneyLabel, text) + static_cast<int>(moneyLabel.size());
+    const int end = firstPosition(goldAfterAmount, text);
     std::string entry(piece(text, start, end - start));
-    entry += reportText::moneyItem;
+    entry += moneyItem;
     return entry;
 }
 
@@ -60,7 +58,7 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
         const Text line{text};
         if (!text.empty() && closesSections(line))
             sections = Sections{};
-        if (line.contains(reportText::money))
+        if (line.contains(moneyLabel))
             heldLines.append(moneyEntry(text));
         if (!text.empty()) {
             if (sections.inCarried)
@@ -70,13 +68,12 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
             if (sections.inGained)
                 changeLines.append(text);
         }
-        sections.inCarried = sections.inCarried || line.contains(reportText::carriedHeading);
-        sections.inLost = sections.inLost || line.contains(reportText::lostHeading);
-        sections.inGained = sections.inGained || line.contains(reportText::gainedHeading);
+        sections.inCarried = sections.inCarried || line.contains(carriedHeading);
+        sections.inLost = sections.inLost || line.contains(lostHeading);
+        sections.inGained = sections.inGained || line.contains(gainedHeading);
 
         processed = checkedAdd(processed, 1);
-        const long double share = static_cast<long double>(processed) / report.count() * passShare;
-        progress.setPosition(progressPosition(progressBase, share));
+        progress.setPosition(progressPosition(progressBase, processed, report.count(), sectionPassShare));
     } while (processed != report.count());
 }
 

@@ -1,5 +1,6 @@
 #include "inventory/tally.hpp"
 
+#include "inventory/progress_shares.hpp"
 #include "report/whole_number.hpp"
 
 #include <string_view>
@@ -22,8 +23,6 @@ ItemLine splitItemLine(std::string_view entry)
     return {entry.substr(0, blank), entry.substr(blank + 1)};
 }
 
-std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
-
 void advance(ProgressIndicator& progress, std::int32_t step)
 {
     progress.setPosition(checkedAdd(progress.position(), step));
@@ -41,7 +40,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         endInventory.setValue(name, writeWholeNumber(checkedAdd(held, count)));
     }
     endInventory.sort();
-    advance(progress, 1);
+    advance(progress, endInventoryShare);
 
     for (int i = 0; i < changeLines.count(); ++i) {
         const auto [countText, name] = splitItemLine(changeLines.at(i));
@@ -50,7 +49,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         changeLines.replace(i, std::move(entry));
     }
     changeLines.sort();
-    advance(progress, 1);
+    advance(progress, changeEntriesShare);
 
     startInventory.assign(endInventory);
     for (int i = 0; i < changeLines.count(); ++i) {
@@ -60,7 +59,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         startInventory.setValue(name, writeWholeNumber(checkedSubtract(held, change)));
     }
     startInventory.sort();
-    advance(progress, 3);
+    advance(progress, startInventoryShare);
 }
 
 } // namespace varnok

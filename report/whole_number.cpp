@@ -2,15 +2,14 @@
 
 #include "report/error.hpp"
 
-#include <cfenv>
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 namespace varnok {
 namespace {
 
-constexpr long long minInt = std::numeric_limits<std::int32_t>::min();
-constexpr long long maxInt = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t minInt = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t maxInt = std::numeric_limits<std::int32_t>::max();
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,6 +82,108 @@ std::optional<std::int32_t> readNumber(std::string_view text)
     return readDecimal(text, false);
 }
 
+// Both operands fit 32 bits, so their sum or difference fits 64 without
+// overflow; it is then checked against the 32-bit range.
+std::int32_t fitsInt32OrThrow(std::int64_t result)
+{
+    if (result < minInt || result > maxInt)
+        throw integerOverflowError();
+    return static_cast<std::int32_t>(result);
+}
+
+// A positive number as the x87 extended format holds it: significand times
+// two to the power exponent, the significand's top bit set.
+struct Extended {
+    std::uint64_t significand;
+    int exponent;
+};
+
+constexpr std::uint64_t topBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t low32Bits = 0xFFFFFFFFU;
+
+int bitLength(std::uint64_t n)
+{
+    int length = 0;
+    for (; n != 0; n >>= 1)
+        ++length;
+    return length;
+}
+
+// Rounding to nearest, an exact half to the even neighbour: whether the
+// significand goes up, given what was dropped from it and what half of that
+// place is.
+bool roundsUp(std::uint64_t significand, std::uint64_t dropped, std::uint64_t half)
+{
+    return dropped > half || (dropped == half && (significand & 1U) != 0);
+}
+
+Extended roundedUp(Extended x, bool up)
+{
+    if (!up)
+        return x;
+    if (++x.significand == 0)
+        return {topBit, x.exponent + 1}; // 2^64
+    return x;
+}
+
+// a / b rounded to a 64-bit significand; 0 < a, b < 2^32.
+Extended quotient(std::uint64_t a, std::uint64_t b)
+{
+    // The shift that puts floor(a * 2^shift / b) in [2^63, 2^64).
+    const int lengthA = bitLength(a);
+    const int lengthB = bitLength(b);
+    const bool aligned = lengthB >= lengthA ? (a << (lengthB - lengthA)) >= b : a >= (b << (lengthA - lengthB));
+    const int shift = 63 + lengthB - lengthA + (aligned ? 0 : 1);
+    // Long division, up to 32 bits of the quotient at a time.
+    std::uint64_t q = a / b;
+    std::uint64_t r = a % b;
+    for (int left = shift; left > 0;) {
+        const int bits = std::min(left, 32);
+        r <<= bits;
+        q = (q << bits) | (r / b);
+        r %= b;
+        left -= bits;
+    }
+    return roundedUp({q, -shift}, roundsUp(q, 2 * r, b));
+}
+
+// x * k rounded to a 64-bit significand; 0 < k < 2^32.
+Extended product(Extended x, std::uint64_t k)
+{
+    // The product is high * 2^32 + low, high at least 2^31.
+    const std::uint64_t lowTimesK = (x.significand & low32Bits) * k;
+    const std::uint64_t high = (x.significand >> 32) * k + (lowTimesK >> 32);
+    const std::uint64_t low = lowTimesK & low32Bits;
+    const int drop = bitLength(high) - 32;
+    const std::uint64_t significand = (high << (32 - drop)) | (low >> drop);
+    if (drop == 0)
+        return {significand, x.exponent};
+    const std::uint64_t dropped = low & ((std::uint64_t{1} << drop) - 1);
+    return roundedUp({significand, x.exponent + drop}, roundsUp(significand, dropped, std::uint64_t{1} << (drop - 1)));
+}
+
+// x rounded to a whole number, an exact half to the even neighbour; x < 2^62.
+std::int64_t roundHalfEven(Extended x)
+{
+    const int fractionBits = -x.exponent; // at least 2, since x < 2^62
+    if (fractionBits > 64)
+        return 0; // below one half
+    if (fractionBits == 64)
+        return x.significand > topBit ? 1 : 0; // one half exactly goes to 0
+    const std::uint64_t whole = x.significand >> fractionBits;
+    const std::uint64_t fraction = x.significand & ((std::uint64_t{1} << fractionBits) - 1);
+    return static_cast<std::int64_t>(whole +
+                                     (roundsUp(whole, fraction, std::uint64_t{1} << (fractionBits - 1)) ? 1 : 0));
+}
+
+std::int64_t roundedShare(std::int32_t done, std::int32_t total, std::int32_t share)
+{
+    if (done == 0 || share == 0)
+        return 0;
+    return roundHalfEven(product(quotient(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total)),
+                                 static_cast<std::uint64_t>(share)));
+}
+
 } // namespace
 
 std::optional<std::int32_t> readWholeNumber(std::string_view text)
@@ -97,6 +198,8 @@ std::int32_t parseWholeNumber(std::string_view text)
     throw conversionError(text);
 }
 
+std::int32_t countOrZero(std::string_view value) { return value.empty() ? 0 : parseWholeNumber(value); }
+
 std::string writeWholeNumber(std::int32_t number) { return std::to_string(number); }
 
 std::string writeWholeNumberInField(std::int32_t number, int width)
@@ -107,31 +210,13 @@ std::string writeWholeNumberInField(std::int32_t number, int width)
     return written;
 }
 
-std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
-{
-    std::int32_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        throw integerOverflowError();
-    return sum;
-}
+std::int32_t checkedAdd(std::int32_t a, std::int32_t b) { return fitsInt32OrThrow(std::int64_t{a} + b); }
 
-std::int32_t checkedSubtract(std::int32_t a, std::int32_t b)
-{
-    std::int32_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        throw integerOverflowError();
-    return difference;
-}
+std::int32_t checkedSubtract(std::int32_t a, std::int32_t b) { return fitsInt32OrThrow(std::int64_t{a} - b); }
 
-long long roundHalfEven(long double value)
+std::int32_t progressPosition(std::int32_t base, std::int32_t done, std::int32_t total, std::int32_t share)
 {
-    // The default floating-point environment rounds to nearest, ties to even.
-    return std::llrintl(value);
-}
-
-std::int32_t progressPosition(std::int32_t base, long double share)
-{
-    const long long position = static_cast<long long>(base) + roundHalfEven(share);
+    const std::int64_t position = std::int64_t{base} + roundedShare(done, total, share);
     if (position < minInt || position > maxInt)
         throw rangeCheckError();
     return static_cast<std::int32_t>(position);

@@ -17,6 +17,11 @@ std::int32_t parseWholeNumber(std::string_view text);
 // The same reading without the error: nothing when text is no whole number.
 std::optional<std::int32_t> readWholeNumber(std::string_view text);
 
+// An inventory's count of a name: its value read as a whole number, 0 when
+// the value is empty (the inventory lacks the name). Throws the conversion
+// error for any other value that is no whole number.
+std::int32_t countOrZero(std::string_view value);
+
 // Decimal digits, "-" in front when negative; "0" for zero.
 std::string writeWholeNumber(std::int32_t number);
 
@@ -27,11 +32,15 @@ std::string writeWholeNumberInField(std::int32_t number, int width);
 std::int32_t checkedAdd(std::int32_t a, std::int32_t b);
 std::int32_t checkedSubtract(std::int32_t a, std::int32_t b);
 
-// Nearest whole number, an exact half to the even neighbour.
-long long roundHalfEven(long double value);
-
-// A progress position: base plus a rounded share, added as a 64-bit number
-// and checked to fit 32 bits ("Range check error" otherwise).
-std::int32_t progressPosition(std::int32_t base, long double share);
+// A progress position: base plus done / total of share positions, rounded to
+// the nearest whole number, an exact half to the even neighbour, added as a
+// 64-bit number and checked to fit 32 bits ("Range check error" otherwise).
+// The share is done / total times share as the 80-bit extended format of x87
+// computes it, each of the two operations rounded to a 64-bit significand,
+// the way the program has always moved its bar; at one exact half of a
+// 35-position pass (59 / 70 of it) that lands just below the half. It is
+// worked out in integers, so the bar moves alike with every compiler,
+// whatever width its long double has. Needs 0 <= done, 0 < total, 0 <= share.
+std::int32_t progressPosition(std::int32_t base, std::int32_t done, std::int32_t total, std::int32_t share);
 
 } // namespace varnok

@@ -214,22 +214,6 @@ TEST_F(Window, ScanErrorLeavesAUsableWindowWithAnEmptyDropDown)
     EXPECT_THAT(shown, ElementsAre(plain("Két egymást követő fordulóra van szükségem!")));
 }
 
-TEST_F(Window, KiszedAndKivonWorkOnTheWindowsListsAndBar)
-{
-    writeReports({"ABCD_6.htm"});
-    TLista& lista = open();
-    TStringList report;
-    report.append(std::string(carried));
-    report.append("2 kard");
-    lista.kiszed(report, *lista.curStart, *lista.curEnd);
-    EXPECT_EQ(lista.curEnd->value("kard"), "2");
-    EXPECT_EQ(lista.heldLines->count(), 1);
-    EXPECT_EQ(lista.Progress->value(), 40);
-    lista.kivon(*lista.curStart, *lista.prevEnd, *lista.resultLines);
-    EXPECT_EQ(lista.resultLines->at(0), "     2 kard");
-    EXPECT_EQ(lista.Progress->value(), 40); // one entry: step 0
-}
-
 TEST_F(Window, ClosingFreesTheLists)
 {
     writeReports({"ABCD_6.htm"});

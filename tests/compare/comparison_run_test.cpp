@@ -1,5 +1,6 @@
 #include "compare/comparison_run.hpp"
 #include "report/cp1250.hpp"
+#include "support/error_of.hpp"
 #include "support/fake_window.hpp"
 #include "support/temp_dir.hpp"
 
@@ -125,13 +126,12 @@ TEST_P(ComparisonRunSpellings, FindTheReportsAndSpellTheResultLikeTheChosenOne)
     EXPECT_THAT(names, testing::UnorderedElementsAre(GetParam().previous, GetParam().current, GetParam().result));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spellings, ComparisonRunSpellings,
-    testing::Values(TurnCase{"7", "b\xE9la_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
-                    TurnCase{"7", "béla_6.htm", "béla_7.htm", "béla_6-7.txt"},
-                    TurnCase{"7", "béla_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
-                    TurnCase{"7", "b\xE9la_6.htm", "béla_7.htm", "béla_6-7.txt"},
-                    TurnCase{"7", "B\xC9LA_6.HTM", "B\xC9LA_7.htm", "b\xE9la_6-7.txt"}));
+INSTANTIATE_TEST_SUITE_P(Spellings, ComparisonRunSpellings,
+                         testing::Values(TurnCase{"7", "b\xE9la_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
+                                         TurnCase{"7", "béla_6.htm", "béla_7.htm", "béla_6-7.txt"},
+                                         TurnCase{"7", "béla_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
+                                         TurnCase{"7", "b\xE9la_6.htm", "béla_7.htm", "béla_6-7.txt"},
+                                         TurnCase{"7", "B\xC9LA_6.HTM", "B\xC9LA_7.htm", "b\xE9la_6-7.txt"}));
 
 TEST_F(ComparisonRun, EmptyCodeLooksForNamesWithoutOne)
 {

@@ -2,6 +2,7 @@
 // of the program's own error messages, quickly, and writes only its result
 // file. Sanitizer builds set VARNOK_TIME_SCALE, as they run several times slower.
 #include "compare/comparison_run.hpp"
+#include "report/error.hpp"
 #include "support/fake_window.hpp"
 #include "support/hostile_cases.hpp"
 #include "support/program_errors.hpp"

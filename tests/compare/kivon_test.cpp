@@ -1,5 +1,6 @@
 #include "compare/kivon.hpp"
 #include "report/cp1250.hpp"
+#include "support/error_of.hpp"
 #include "support/lists.hpp"
 #include "support/recording_progress.hpp"
 
@@ -43,15 +44,9 @@ class KivonListing : public testing::TestWithParam<ListingCase> {};
 
 TEST_P(KivonListing, Lines)
 {
-    TStringList minuend;
-    for (const auto& line : GetParam().minuend)
-        minuend.append(line);
-    TStringList subtracted;
-    for (const auto& line : GetParam().subtracted)
-        subtracted.append(line);
     TStringList result;
     test::RecordingProgress progress;
-    kivon(minuend, subtracted, result, progress);
+    kivon(listOf(GetParam().minuend), listOf(GetParam().subtracted), result, progress);
     EXPECT_THAT(linesOf(result), ElementsAreArray(GetParam().lines));
 }
 

@@ -1,5 +1,6 @@
 #include "inventory/clean_report_line.hpp"
 #include "report/cp1250.hpp"
+#include "support/error_of.hpp"
 #include "support/lists.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,9 @@ using test::linesOf;
 using test::listOf;
 using testing::ElementsAre;
 
+// Line index cleaned on its own, by a cleaner of its own.
+std::string cleanedAlone(TStringList& lines, int index) { return std::string(ReportLineCleaner().clean(lines, index)); }
+
 struct CleanCase {
     std::string raw;
     std::string cleaned;
@@ -24,7 +28,7 @@ class CleansWithoutCuts : public testing::TestWithParam<CleanCase> {};
 TEST_P(CleansWithoutCuts, AndKeepsTheRawLine)
 {
     TStringList lines = listOf({GetParam().raw});
-    EXPECT_EQ(cleanReportLine(lines, 0), GetParam().cleaned);
+    EXPECT_EQ(cleanedAlone(lines, 0), GetParam().cleaned);
     EXPECT_THAT(linesOf(lines), ElementsAre(GetParam().raw));
 }
 
@@ -59,21 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CleanReportLine, LineEndingWithBreakGetsAnEmptyLineAfterIt)
 {
     TStringList lines = listOf({"1 A<BR>", "next"});
-    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_EQ(cleanedAlone(lines, 0), "1 A");
     EXPECT_THAT(linesOf(lines), ElementsAre("1 A<BR>", "", "next"));
 }
 
 TEST(CleanReportLine, BreakRemainderIsInsertedRaw)
 {
     TStringList lines = listOf({"<b>1 A</b><BR><i>2 B</i><BR>3 C"});
-    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_EQ(cleanedAlone(lines, 0), "1 A");
     EXPECT_THAT(linesOf(lines), ElementsAre("<b>1 A</b><BR><i>2 B</i><BR>3 C", "<i>2 B</i><BR>3 C"));
 }
 
 TEST(CleanReportLine, ParenthesisRemainderIsInsertedCleaned)
 {
     TStringList lines = listOf({"1 A (3) <b>1</b> B"});
-    EXPECT_EQ(cleanReportLine(lines, 0), "1 A (3)");
+    EXPECT_EQ(cleanedAlone(lines, 0), "1 A (3)");
     EXPECT_THAT(linesOf(lines), ElementsAre("1 A (3) <b>1</b> B", "1 B"));
 }
 
@@ -81,28 +85,28 @@ TEST(CleanReportLine, ParenthesisRemainderIsInsertedCleaned)
 TEST(CleanReportLine, RemainderIsCleanedAgainInItsTurn)
 {
     TStringList lines = listOf({"2 A (3) 1 &lt;b&gt B"});
-    EXPECT_EQ(cleanReportLine(lines, 0), "2 A (3)");
+    EXPECT_EQ(cleanedAlone(lines, 0), "2 A (3)");
     EXPECT_EQ(lines.at(1), "1 <b> B");
-    EXPECT_EQ(cleanReportLine(lines, 1), "1 B");
+    EXPECT_EQ(cleanedAlone(lines, 1), "1 B");
 }
 
 TEST(CleanReportLine, BothCutsKeepThePiecesInTheirOrder)
 {
     TStringList first = listOf({"A) B<BR>C", "next"});
-    EXPECT_EQ(cleanReportLine(first, 0), "A)");
+    EXPECT_EQ(cleanedAlone(first, 0), "A)");
     EXPECT_THAT(linesOf(first), ElementsAre("A) B<BR>C", "B", "C", "next"));
 
     TStringList second = listOf({"A<BR>B) C"});
-    EXPECT_EQ(cleanReportLine(second, 0), "A");
+    EXPECT_EQ(cleanedAlone(second, 0), "A");
     EXPECT_THAT(linesOf(second), ElementsAre("A<BR>B) C", "B) C"));
-    EXPECT_EQ(cleanReportLine(second, 1), "B)");
+    EXPECT_EQ(cleanedAlone(second, 1), "B)");
     EXPECT_THAT(linesOf(second), ElementsAre("A<BR>B) C", "B) C", "C"));
 }
 
 TEST(CleanReportLine, CutsWorkOnTheTrimmedLine)
 {
     TStringList lines = listOf({"  1 A<BR>2 B \t "});
-    EXPECT_EQ(cleanReportLine(lines, 0), "1 A");
+    EXPECT_EQ(cleanedAlone(lines, 0), "1 A");
     EXPECT_EQ(lines.at(1), "2 B");
 }
 
@@ -114,12 +118,12 @@ TEST(CleanReportLine, LongLinesAreCutWhole)
     for (int i = 0; tail.size() < 587; ++i)
         tail += std::to_string(i % 10);
     TStringList atBreak = listOf({"abcdefghi<BR>" + tail});
-    EXPECT_EQ(cleanReportLine(atBreak, 0), "abcdefghi");
+    EXPECT_EQ(cleanedAlone(atBreak, 0), "abcdefghi");
     EXPECT_EQ(atBreak.at(1), tail);
 
     const std::string entries = "2 B (5) 3 C" + std::string(300, 'x');
     TStringList atParenthesis = listOf({"1 A) " + entries});
-    EXPECT_EQ(cleanReportLine(atParenthesis, 0), "1 A)");
+    EXPECT_EQ(cleanedAlone(atParenthesis, 0), "1 A)");
     EXPECT_EQ(atParenthesis.at(1), entries);
 }
 
@@ -127,31 +131,23 @@ TEST(CleanReportLine, ShortRemaindersMatchTheLimitedPieces)
 {
     const std::string tail251(251, 'y');
     TStringList lines = listOf({"x<BR>" + tail251});
-    EXPECT_EQ(cleanReportLine(lines, 0), "x");
+    EXPECT_EQ(cleanedAlone(lines, 0), "x");
     EXPECT_EQ(lines.at(1), tail251);
 }
 
-// A pass passes over the steps for a ") " remainder that nothing before the
-// cut would change, and cleans other remainders looking again only where the
-// turn before acted; what it gives must be what the step table gives when
-// each line is cleaned on its own, whether the remainders carry text that is
-// inert or text that a later turn still changes.
-std::vector<std::string> cleanedByOnePass(const std::string& line)
+// With its remainder shortcut, a pass's cleaner passes over the steps for a
+// ") " remainder that nothing before the cut would change, and cleans other
+// remainders looking again only where the turn before acted; what it gives
+// must be what every step gives on every line, whether the remainders carry
+// text that the steps before the cut leave alone or text that a later turn
+// still changes.
+std::vector<std::string> cleanedByOnePass(const std::string& line, ReportLineCleaner::Shortcut shortcut)
 {
     TStringList lines = listOf({line});
-    ReportLineCleaner cleaner;
+    ReportLineCleaner cleaner(shortcut);
     std::vector<std::string> cleaned;
     for (int i = 0; i < lines.count(); ++i)
         cleaned.emplace_back(cleaner.clean(lines, i));
-    return cleaned;
-}
-
-std::vector<std::string> cleanedLineByLine(const std::string& line)
-{
-    TStringList lines = listOf({line});
-    std::vector<std::string> cleaned;
-    for (int i = 0; i < lines.count(); ++i)
-        cleaned.push_back(cleanReportLine(lines, i));
     return cleaned;
 }
 
@@ -162,8 +158,9 @@ TEST_P(PassAgreesWithSingleLines, WhenEntriesAreClosedByParentheses)
     std::string line;
     for (int i = 0; i < 5; ++i)
         line += "1 kard (" + std::to_string(i) + ") ";
-    const std::vector<std::string> expected = cleanedLineByLine(line + GetParam());
-    EXPECT_EQ(cleanedByOnePass(line + GetParam()), expected);
+    const std::vector<std::string> expected =
+        cleanedByOnePass(line + GetParam(), ReportLineCleaner::Shortcut::leaveOut);
+    EXPECT_EQ(cleanedByOnePass(line + GetParam(), ReportLineCleaner::Shortcut::use), expected);
     EXPECT_GT(expected.size(), 5U);
 }
 
@@ -186,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CleanReportLine, BadIndexIsAListIndexError)
 {
     TStringList empty;
-    EXPECT_EQ(test::errorOf([&] { cleanReportLine(empty, 0); }), "List index out of bounds (0)");
+    EXPECT_EQ(test::errorOf([&] { cleanedAlone(empty, 0); }), "List index out of bounds (0)");
 }
 
 } // namespace

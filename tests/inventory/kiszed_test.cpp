@@ -1,5 +1,6 @@
 #include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
+#include "support/error_of.hpp"
 #include "support/lists.hpp"
 #include "support/recording_progress.hpp"
 

@@ -1,6 +1,7 @@
 #include "inventory/report_texts.hpp"
 #include "inventory/section_pass.hpp"
 #include "report/cp1250.hpp"
+#include "support/error_of.hpp"
 #include "support/lists.hpp"
 #include "support/recording_progress.hpp"
 
@@ -30,9 +31,9 @@ Collected readReport(TStringList report)
     return {linesOf(held), linesOf(changes)};
 }
 
-const std::string carried(reportText::carriedHeading);
-const std::string lost(reportText::lostHeading);
-const std::string gained(reportText::gainedHeading);
+const std::string carried(carriedHeading);
+const std::string lost(lostHeading);
+const std::string gained(gainedHeading);
 
 TEST(ReadSections, CarriedSectionCollectsItemLinesUntilANonDigitLine)
 {
@@ -133,9 +134,7 @@ TEST(ReadSections, ProgressMovesByTheShareOfLinesVisited)
 TEST(ReadSections, ProgressShareIsHeldInExtendedPrecision)
 {
     const auto positionsFor = [](int lineCount) {
-        TStringList report;
-        for (int i = 0; i < lineCount; ++i)
-            report.append("x");
+        TStringList report = listOf(std::vector<std::string>(static_cast<std::size_t>(lineCount), "x"));
         TStringList held;
         TStringList changes;
         test::RecordingProgress progress;

@@ -1,4 +1,5 @@
 #include "inventory/tally.hpp"
+#include "support/error_of.hpp"
 #include "support/lists.hpp"
 #include "support/recording_progress.hpp"
 
@@ -72,15 +73,8 @@ class StartOfTurn : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartOfTurn, TakesEachChangeBackOut)
 {
-    const TStringList held = [&] {
-        TStringList list;
-        for (const auto& line : GetParam().held)
-            list.append(line);
-        return list;
-    }();
-    TStringList changes;
-    for (const auto& line : GetParam().changes)
-        changes.append(line);
+    const TStringList held = listOf(GetParam().held);
+    TStringList changes = listOf(GetParam().changes);
     TStringList start;
     TStringList end;
     test::RecordingProgress progress;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace varnok {
@@ -61,16 +62,6 @@ TEST(WriteWholeNumberInField, RightAlignsAndNeverCuts)
     EXPECT_EQ(writeWholeNumberInField(-12345, 6), "-12345");
 }
 
-TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
-{
-    EXPECT_EQ(roundHalfEven(2.5L), 2);
-    EXPECT_EQ(roundHalfEven(3.5L), 4);
-    EXPECT_EQ(roundHalfEven(17.5L), 18);
-    EXPECT_EQ(roundHalfEven(16.5L), 16);
-    EXPECT_EQ(roundHalfEven(0.5L), 0);
-    EXPECT_EQ(roundHalfEven(2.6L), 3);
-}
-
 TEST(CheckedArithmetic, FailsOutsideThirtyTwoBits)
 {
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
@@ -89,14 +80,53 @@ TEST(CheckedArithmetic, FailsOutsideThirtyTwoBits)
 
 TEST(ProgressPosition, AddsTheRoundedShareAndChecksTheFit)
 {
-    EXPECT_EQ(progressPosition(10, 17.5L), 28);
-    EXPECT_EQ(progressPosition(10, 16.5L), 26);
+    EXPECT_EQ(progressPosition(10, 1, 2, 35), 28);   // 17.5
+    EXPECT_EQ(progressPosition(10, 33, 70, 35), 26); // 16.5
     try {
-        progressPosition(std::numeric_limits<std::int32_t>::max(), 1);
+        progressPosition(std::numeric_limits<std::int32_t>::max(), 1, 1, 1);
         FAIL();
     } catch (const Error& error) {
         EXPECT_EQ(error.message(), "Range check error");
     }
+}
+
+struct ShareCase {
+    std::int32_t done;
+    std::int32_t total;
+    std::int32_t share;
+    std::int32_t position;
+};
+
+class ProgressShare : public testing::TestWithParam<ShareCase> {};
+
+TEST_P(ProgressShare, RoundsAsTheExtendedFormatDoes)
+{
+    EXPECT_EQ(progressPosition(0, GetParam().done, GetParam().total, GetParam().share), GetParam().position);
+}
+
+// Exact halves go to the even neighbour, except 59/70 of 35 (29.5), which
+// the extended format's two roundings leave just below its half.
+INSTANTIATE_TEST_SUITE_P(Shares, ProgressShare,
+                         testing::Values(ShareCase{0, 7, 35, 0}, ShareCase{1, 70, 35, 0}, ShareCase{3, 70, 35, 2},
+                                         ShareCase{5, 14, 35, 12}, ShareCase{7, 10, 35, 24}, ShareCase{59, 70, 35, 29},
+                                         ShareCase{118, 140, 35, 29}, ShareCase{61, 70, 35, 30},
+                                         ShareCase{69, 70, 35, 34}, ShareCase{70, 70, 35, 35}, ShareCase{1, 3, 35, 12},
+                                         ShareCase{1, 2, 5, 2}, ShareCase{3, 10, 5, 2}, ShareCase{9, 10, 5, 4},
+                                         ShareCase{1, 2147483647, 2147483647, 1},
+                                         ShareCase{2147483646, 2147483647, 35, 35}));
+
+// Where long double is the x87 extended format, every share of a small
+// pass is what it computes.
+TEST(ProgressShare, MatchesLongDoubleWhereItIsTheExtendedFormat)
+{
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    for (std::int32_t total = 1; total <= 700; ++total)
+        for (std::int32_t done = 0; done <= total; ++done)
+            for (const std::int32_t share : {35, 5}) {
+                const long double computed = static_cast<long double>(done) / total * share;
+                ASSERT_EQ(progressPosition(0, done, total, share), std::llrintl(computed)) << done << "/" << total;
+            }
 }
 
 } // namespace

@@ -1,18 +1,27 @@
 #pragma once
 
+// Without GoogleTest: the fuzz targets and the benchmarks use it too.
 #include "compare/comparison_run.hpp"
-#include "support/lists.hpp"
-#include "support/recording_progress.hpp"
+#include "lists.hpp"
+#include "recording_progress.hpp"
+#include "report/progress_indicator.hpp"
 
 #include <string>
 #include <vector>
 
 namespace varnok::test {
 
-// The window's side of a comparison run, without a window: its lists, a bar
-// that records positions, a memo and a plain message box that remember what
-// they were given.
+// The window's side of a comparison run, without a window: its nine lists, a
+// progress bar, a memo and a plain message box. Keeping everything (tests,
+// fuzz targets), the bar records every position and the memo and the message
+// box remember what they were given. Keeping nothing (benchmarks), the bar
+// and the memo keep nothing, so that they add neither time nor memory to the
+// run; the message box still counts its messages.
 struct FakeWindow : ListingView, MessageSink {
+    enum class Keeps { everything, nothing };
+
+    explicit FakeWindow(Keeps keeps = Keeps::everything) : keeps_(keeps) {}
+
     TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
     RecordingProgress progress;
     std::vector<std::string> memo{"earlier listing"};
@@ -22,13 +31,33 @@ struct FakeWindow : ListingView, MessageSink {
     {
         return {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines};
     }
-    void showLines(const TStringList& lines) override { memo = linesOf(lines); }
+    void showLines(const TStringList& lines) override
+    {
+        if (keeps_ == Keeps::everything)
+            memo = linesOf(lines);
+    }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 
+    // A comparison run of the character code's turn turnText in folder, as
+    // "Mehet" starts it.
     void run(const ReportFolder& folder, std::string_view code, std::string_view turnText)
     {
-        runComparison(folder, code, turnText, lists(), progress, *this, *this);
+        ProgressIndicator& bar = keeps_ == Keeps::everything ? static_cast<ProgressIndicator&>(progress) : silent_;
+        runComparison(folder, code, turnText, lists(), bar, *this, *this);
     }
+
+    // The memo's lines as the result file holds them, each ended by CR LF.
+    std::string memoText() const
+    {
+        std::string text;
+        for (const std::string& line : memo)
+            text.append(line).append("\r\n");
+        return text;
+    }
+
+private:
+    Keeps keeps_;
+    SilentProgress silent_;
 };
 
 } // namespace varnok::test

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "report/error.hpp"
+// Without GoogleTest: the fake window, which the fuzz targets and the
+// benchmarks use too, includes it.
 #include "report/text_list.hpp"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,17 +27,12 @@ inline TStringList listOf(std::initializer_list<std::string_view> lines)
     return list;
 }
 
-// The message of the program's error that operation throws; fails the test
-// when it throws none.
-inline std::string errorOf(const std::function<void()>& operation)
+inline TStringList listOf(const std::vector<std::string>& lines)
 {
-    try {
-        operation();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    ADD_FAILURE() << "no error";
-    return {};
+    TStringList list;
+    for (const std::string& line : lines)
+        list.append(line);
+    return list;
 }
 
 } // namespace varnok::test
