@@ -3,7 +3,7 @@
 // cleaner that leaves the shortcut out, running every step on every line.
 // Both must give the same texts and the same number of lines. Cleaning
 // reports no errors: any exception is a finding.
-#include "inventory/clean_report_line.hpp"
+#include "inventory/report_line_cleaner.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "inventory/kiszed.hpp"
 
-#include "inventory/section_pass.hpp"
+#include "inventory/read_sections.hpp"
 #include "inventory/tally.hpp"
 
 namespace varnok {

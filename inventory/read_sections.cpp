@@ -1,7 +1,7 @@
-#include "inventory/section_pass.hpp"
+#include "inventory/read_sections.hpp"
 
-#include "inventory/clean_report_line.hpp"
 #include "inventory/progress_shares.hpp"
+#include "inventory/report_line_cleaner.hpp"
 #include "inventory/report_texts.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"

@@ -1,4 +1,4 @@
-#include "inventory/clean_report_line.hpp"
+#include "inventory/report_line_cleaner.hpp"
 #include "report/cp1250.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"

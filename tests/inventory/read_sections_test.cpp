@@ -1,5 +1,5 @@
+#include "inventory/read_sections.hpp"
 #include "inventory/report_texts.hpp"
-#include "inventory/section_pass.hpp"
 #include "report/cp1250.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"

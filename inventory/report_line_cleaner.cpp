@@ -1,4 +1,4 @@
-#include "inventory/clean_report_line.hpp"
+#include "inventory/report_line_cleaner.hpp"
 
 #include "inventory/cleaning_steps.hpp"
 #include "report/text_ops.hpp"
