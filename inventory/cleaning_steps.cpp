@@ -92,14 +92,6 @@ void removeRemarks(std::string& text, std::string_view opening)
 
 } // namespace
 
-std::optional<CutPlace> findCut(const CleaningStep& cut, std::string_view text)
-{
-    const auto at = text.find(cut.find);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    return CutPlace{at + keptBytesOfCut(cut), at + cut.find.size()};
-}
-
 void applyTextStep(const CleaningStep& step, std::string& text, std::string& scratch)
 {
     switch (step.kind) {

@@ -113,7 +113,13 @@ struct CutPlace {
 
 // Where the cut step divides text: at the first occurrence of its find;
 // nothing when text holds none.
-std::optional<CutPlace> findCut(const CleaningStep& cut, std::string_view text);
+inline std::optional<CutPlace> findCut(const CleaningStep& cut, std::string_view text)
+{
+    const auto at = text.find(cut.find);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return CutPlace{at + keptBytesOfCut(cut), at + cut.find.size()};
+}
 
 // Carries out a step that changes the text in place (every kind but the
 // cuts). scratch is working room, kept from call to call for its memory.

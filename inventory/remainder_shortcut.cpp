@@ -65,11 +65,9 @@ bool RemainderShortcut::startsAtTheCut(const TStringList& lines, int index) cons
     return noted_ && !noted_->changedBeforeTheCut && isNoted(lines, index);
 }
 
-void RemainderShortcut::noteRemainder(std::optional<std::string_view> remainder, int index, bool fromTheCut)
+void RemainderShortcut::noteCut(std::string_view remainder, int index, bool fromTheCut)
 {
-    noted_.reset();
-    if (remainder)
-        noted_ = Remainder{index, *remainder, !fromTheCut && !nothingToCleanBeforeTheCut(*remainder)};
+    noted_ = Remainder{index, remainder, !fromTheCut && !nothingToCleanBeforeTheCut(remainder)};
 }
 
 bool RemainderShortcut::isNoted(const TStringList& lines, int index) const

@@ -24,6 +24,10 @@ namespace varnok {
 // have formed (a "<" before a ">"): that line gets every step.
 class RemainderShortcut {
 public:
+    // False when the shortcut can take no line now: no remainder is noted
+    // and no chain is under way (most lines of a report).
+    bool mayTakeALine() const { return noted_ || chain_; }
+
     // Cleans line index with a remainder chain when the shortcut takes it and
     // it needs the steps before the cut; nothing when every step, or the cut
     // at once, must clean it. The cleaned text stays valid until the next
@@ -37,7 +41,12 @@ public:
     // Notes the ") " remainder that the cleaning of a line (by every step, or
     // from its cut when fromTheCut) inserted after it at index, or that it
     // inserted none.
-    void noteRemainder(std::optional<std::string_view> remainder, int index, bool fromTheCut);
+    void noteRemainder(std::optional<std::string_view> remainder, int index, bool fromTheCut)
+    {
+        noted_.reset();
+        if (remainder)
+            noteCut(*remainder, index, fromTheCut);
+    }
 
 private:
     struct Remainder {
@@ -45,6 +54,7 @@ private:
         std::string_view text;
         bool changedBeforeTheCut; // some step before the cut changes it or a piece of it
     };
+    void noteCut(std::string_view remainder, int index, bool fromTheCut);
     bool isNoted(const TStringList& lines, int index) const;
 
     std::optional<Remainder> noted_;

@@ -27,9 +27,8 @@ public:
         const std::string_view line = trimmed(raw);
         lineOffset_ = static_cast<std::size_t>(line.data() - raw.data());
         const CleaningStep* const cut = cutAfterParenthesisStep();
-        for (const CleaningStep* step = std::begin(cleaningSteps); step != std::end(cleaningSteps); ++step) {
-            if (step < cut && fromTheCut)
-                continue;
+        for (const CleaningStep* step = fromTheCut ? cut : std::begin(cleaningSteps); step != std::end(cleaningSteps);
+             ++step) {
             if (step == cut && fromTheCut)
                 remainder_ = cutLine(line, *step);
             else if (step == cut)
@@ -108,10 +107,11 @@ ReportLineCleaner::ReportLineCleaner(Shortcut shortcut)
 
 std::string_view ReportLineCleaner::clean(TStringList& lines, int index)
 {
-    if (shortcut_)
+    const bool mayTake = shortcut_ && shortcut_->mayTakeALine();
+    if (mayTake)
         if (const auto cleaned = shortcut_->cleanByChain(lines, index))
             return *cleaned;
-    const bool fromTheCut = shortcut_ && shortcut_->startsAtTheCut(lines, index);
+    const bool fromTheCut = mayTake && shortcut_->startsAtTheCut(lines, index);
     LineCleaner cleaner(lines, index, text_, scratch_);
     const std::string_view cleaned = cleaner.run(fromTheCut);
     if (shortcut_)

@@ -176,10 +176,18 @@ std::int64_t roundHalfEven(Extended x)
                                      (roundsUp(whole, fraction, std::uint64_t{1} << (fractionBits - 1)) ? 1 : 0));
 }
 
+// done / total * share rounded as the extended format rounds it. Unless the
+// exact value is a half, it lies at least 1 / (2 total) from every half,
+// farther than the extended format's two roundings can move it (done * share
+// < 2^62), so the exact rounding gives the same; only an exact half needs
+// the extended format's steps worked out.
 std::int64_t roundedShare(std::int32_t done, std::int32_t total, std::int32_t share)
 {
-    if (done == 0 || share == 0)
-        return 0;
+    const std::int64_t numerator = std::int64_t{done} * share;
+    const std::int64_t whole = numerator / total;
+    const std::int64_t twiceRest = 2 * (numerator % total);
+    if (twiceRest != total)
+        return whole + (twiceRest > total ? 1 : 0);
     return roundHalfEven(product(quotient(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total)),
                                  static_cast<std::uint64_t>(share)));
 }
