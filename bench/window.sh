@@ -69,21 +69,25 @@ sample() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnok( |$)' | head -n 1)
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner
-    local start now
-    start=$(date +%s%N)
+    # The wait polls with shell builtins only: a process started every few
+    # milliseconds would take the CPU from the program being timed.
+    local pause start now
+    exec {pause}<> <(:) # a pipe nobody writes to: reading it times out
+    start=${EPOCHREALTIME/./}
     xdotool mousemove $((X + 8 + 76)) $((Y + 88 + 12)) click 1 # the middle of "Mehet"
     while :; do
-        now=$(date +%s%N)
-        if [ "$(stat -c %s "$result" 2> /dev/null || echo 0)" -ge "$expected_bytes" ]; then
-            awk -v ns=$((now - start)) -v kb="$(peak_kb "$pid")" 'BEGIN { printf "%.3f s, peak %.0f MB\n", ns / 1e9, kb / 1024 }'
+        now=${EPOCHREALTIME/./}
+        if [ -e "$result" ] && [ "$(stat -c %s "$result")" -ge "$expected_bytes" ]; then
+            awk -v us=$((now - start)) -v kb="$(peak_kb "$pid")" 'BEGIN { printf "%.3f s, peak %.0f MB\n", us / 1e6, kb / 1024 }'
             break
         fi
-        if [ $((now - start)) -ge $((cap * 1000000000)) ]; then
+        if [ $((now - start)) -ge $((cap * 1000000)) ]; then
             echo "> $cap s"
             break
         fi
-        sleep 0.01
+        read -r -t 0.01 -u "$pause" || true
     done
+    exec {pause}<&-
     kill "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
 }
