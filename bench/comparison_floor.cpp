@@ -5,6 +5,7 @@
 // is the difference. With --load first it times only loading the two reports
 // into text lists, the floor under any comparison of them.
 #include "compare/comparison_run.hpp"
+#include "report/memory_reuse.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--load] FOLDER CODE TURN\n", argv[0]);
         return 2;
     }
+    varnok::keepFreedMemoryForReuse(); // the program's own start-up choice
     varnok::TStringList lists[9];
     const varnok::ComparisonLists comparisonLists{lists[0], lists[1], lists[2], lists[3], lists[4],
                                                   lists[5], lists[6], lists[7], lists[8]};
