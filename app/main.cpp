@@ -15,9 +15,9 @@
 // writes its listings beside them.
 int main(int argc, char** argv)
 {
+    varnok::keepFreedMemoryForReuse();
     if (const auto status = varnok::runCommandLine(argc, argv))
         return *status;
-    varnok::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setWindowIcon(varnok::varnokIcon());

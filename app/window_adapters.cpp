@@ -10,13 +10,7 @@ namespace varnok {
 
 int ProgressBarAdapter::position() const { return bar_.value(); }
 
-void ProgressBarAdapter::setPosition(int position)
-{
-    if (position == bar_.value())
-        return;
-    bar_.setValue(position);
-    bar_.repaint();
-}
+void ProgressBarAdapter::setPosition(int position) { bar_.setValue(position); }
 
 void MemoAdapter::showLines(const TStringList& lines)
 {

@@ -11,7 +11,8 @@ namespace varnok {
 
 class ResultMemo;
 
-// Sets the bar and repaints it at once: a run gives the event loop no turn.
+// Sets the bar, which repaints itself at once when what it shows changes
+// (QProgressBar::setValue does): a run gives the event loop no turn.
 class ProgressBarAdapter : public ProgressIndicator {
 public:
     explicit ProgressBarAdapter(QProgressBar& bar) : bar_(bar) {}

@@ -2,14 +2,19 @@
 # Times the window as a user meets it, on a real X server (Xvfb): for each
 # listing, a fresh Varnok per sample opens a folder whose comparison gives
 # that listing, "Mehet" is clicked with the mouse, and the time from the click
-# to the whole result file on disk is printed. A sample still waiting at the
-# cap is stopped and reported as "> cap". Beside it, the comparison alone
-# (the library without a window, also a fresh process per sample): what the
-# window adds is the difference.
+# to the whole result file on disk is printed with the program's peak memory.
+# A sample still waiting at the cap is stopped and reported as "> cap".
+# Beside it, also a fresh process per sample: the same comparison through the
+# command line (`varnok compare`, no window, its peak memory too), the
+# comparison alone (the library without a window) and the floor of loading the
+# two reports. What the window adds is the difference. Each listing ends with
+# the medians and the load average.
 #
 #   bench/window.sh [PROGRAM]    PROGRAM defaults to build/bench/app/varnok
 #   SAMPLES (default 3), CAP_SECONDS (default 60) and LISTINGS (default all:
-#   one_item one_line_10MB lines_200000) change the run.
+#   one_item one_line_10MB lines_200000) change the run. A listing SHAPE@KB
+#   (for example ordinary@10000, many_names@1000) compares two generated
+#   reports of that shape and size (bench/report_generator.hpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 samples=${SAMPLES:-3}
@@ -17,9 +22,10 @@ cap=${CAP_SECONDS:-60}
 listings=${LISTINGS:-one_item one_line_10MB lines_200000}
 
 floor=$PWD/build/bench/bench/varnok_comparison_floor
+pair_writer=$PWD/build/bench/bench/varnok_write_report_pair
 if [ -z "${VARNOK_ON_XVFB:-}" ]; then
     cmake --preset bench > /dev/null
-    cmake --build --preset bench --target varnok varnok_comparison_floor
+    cmake --build --preset bench --target varnok varnok_comparison_floor varnok_write_report_pair
     program=${1:-build/bench/app/varnok}
     VARNOK_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$(realpath "$program")"
 fi
@@ -30,8 +36,14 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 carried=$(printf 'NÁLAD LÉVŐ TÁRGYAK' | iconv -f UTF-8 -t CP1250)
 
-# Writes the reports of turns 5 and 6 of ABCD; the previous one carries nothing.
+# Writes the reports of turns 5 and 6 of ABCD: a generated pair for SHAPE@KB,
+# else a previous one that carries nothing and a current one giving the listing.
 write_reports() {
+    if [[ $1 == *@* ]]; then
+        "$pair_writer" "${1%@*}" "${1#*@}" "$folder" ABCD 6
+        expected_bytes= # known once the command line has written the result
+        return
+    fi
     printf '%s\r\n' "$carried" > "$folder/ABCD_5.htm"
     case $1 in
     one_item) # the click's own cost: a listing of one short line
@@ -46,43 +58,81 @@ write_reports() {
     esac
 }
 
-# One sample: a fresh program, a click on "Mehet", seconds until the file is whole.
+# One sample: a fresh program, a click on "Mehet", seconds until the file is
+# whole, and the program's peak resident memory in MB.
 sample() {
     local result=$folder/ABCD_5-6.txt
     rm -f "$result"
     (cd "$folder" && exec "$program" > /dev/null 2>&1) &
     local pid=$!
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnok$' | head -n 1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnok( |$)' | head -n 1)
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner
-    local start now
-    start=$(date +%s%N)
+    # The wait polls with shell builtins only: a process started every few
+    # milliseconds would take the CPU from the program being timed.
+    local pause start now
+    exec {pause}<> <(:) # a pipe nobody writes to: reading it times out
+    start=${EPOCHREALTIME/./}
     xdotool mousemove $((X + 8 + 76)) $((Y + 88 + 12)) click 1 # the middle of "Mehet"
     while :; do
-        now=$(date +%s%N)
-        if [ "$(stat -c %s "$result" 2> /dev/null || echo 0)" -ge "$expected_bytes" ]; then
-            awk -v ns=$((now - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
+        now=${EPOCHREALTIME/./}
+        if [ -e "$result" ] && [ "$(stat -c %s "$result")" -ge "$expected_bytes" ]; then
+            awk -v us=$((now - start)) -v kb="$(peak_kb "$pid")" 'BEGIN { printf "%.3f s, peak %.0f MB\n", us / 1e6, kb / 1024 }'
             break
         fi
-        if [ $((now - start)) -ge $((cap * 1000000000)) ]; then
-            echo "> $cap"
+        if [ $((now - start)) -ge $((cap * 1000000)) ]; then
+            echo "> $cap s"
             break
         fi
-        sleep 0.01
+        read -r -t 0.01 -u "$pause" || true
     done
+    exec {pause}<&-
     kill "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
 }
 
+# The peak resident memory of a running process, in kB.
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2> /dev/null || echo 0; }
+
+# One sample of the command line: seconds from start to exit and peak memory.
+command_line_sample() {
+    local peak start now
+    peak=$(mktemp)
+    rm -f "$folder/ABCD_5-6.txt"
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$peak" "$program" compare --folder "$folder" ABCD 6 > /dev/null
+    now=$(date +%s%N)
+    awk -v ns=$((now - start)) -v kb="$(tail -n 1 "$peak")" 'BEGIN { printf "%.3f s, peak %.0f MB\n", ns / 1e9, kb / 1024 }'
+    rm -f "$peak"
+}
+
+# The median of the first field of the lines on standard input.
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
 echo "click on Mehet to the result file on disk, seconds, a fresh program per sample ($program)"
 for listing in $listings; do
     write_reports "$listing"
+    lines=$(mktemp)
+    for i in $(seq 1 "$samples"); do
+        echo "$listing command line sample $i: $(command_line_sample)"
+    done | tee -a "$lines"
+    if [ -z "$expected_bytes" ]; then
+        expected_bytes=$(stat -c %s "$folder/ABCD_5-6.txt")
+    fi
     for i in $(seq 1 "$samples"); do
         echo "$listing window sample $i: $(sample)"
-    done
+    done | tee -a "$lines"
     for i in $(seq 1 "$samples"); do
         rm -f "$folder/ABCD_5-6.txt"
         echo "$listing comparison alone sample $i: $("$floor" "$folder" ABCD 6)"
-    done
+        echo "$listing loading floor sample $i: $("$floor" --load "$folder" ABCD 6)"
+    done | tee -a "$lines"
+    kind_median() { grep -a " $1 sample " "$lines" | sed 's/.*: //' | median; }
+    kind_peak() { grep -a " $1 sample .*peak" "$lines" | sed 's/.*peak //' | median; }
+    echo "$listing medians: window $(kind_median window) s (peak $(kind_peak window) MB)," \
+        "command line $(kind_median 'command line') s (peak $(kind_peak 'command line') MB)," \
+        "comparison alone $(kind_median 'comparison alone') s, loading floor $(kind_median 'loading floor') s," \
+        "load $(cut -d' ' -f1-3 /proc/loadavg)"
+    rm -f "$lines"
 done
