@@ -6,7 +6,7 @@
 #include "bench/null_window.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/error.hpp"
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "report/name_comparison.hpp"
 
 #include "report/code_page.hpp"
-#include "report/text_numbering.hpp"
+#include "storage/text_numbering.hpp"
 
 #include <unicode/ucol.h>
 

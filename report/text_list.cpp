@@ -1,7 +1,7 @@
 #include "report/text_list.hpp"
 
 #include "report/error.hpp"
-#include "report/list_sort.hpp"
+#include "report/line_sorter.hpp"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/gap_vector.hpp"
+#include "storage/gap_vector.hpp"
 #include "report/name_comparison.hpp"
-#include "report/shared_text.hpp"
+#include "storage/shared_text.hpp"
 #include "report/text_ops.hpp"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/text_arena.hpp"
-#include "report/text_numbering.hpp"
+#include "storage/text_arena.hpp"
+#include "storage/text_numbering.hpp"
 
 #include <cstddef>
 #include <cstdint>

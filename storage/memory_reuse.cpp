@@ -1,4 +1,4 @@
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,7 +1,7 @@
-#include "report/list_sort.hpp"
+#include "report/line_sorter.hpp"
 
 #include "report/name_comparison.hpp"
-#include "report/shared_text.hpp"
+#include "storage/shared_text.hpp"
 
 #include <algorithm>
 #include <cstring>
