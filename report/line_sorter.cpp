@@ -45,7 +45,7 @@ void LineSorter::add(std::string_view text)
 LineSorter::Item LineSorter::newItem(std::string_view text)
 {
     key_.clear();
-    names::appendSortKey(key_, text);
+    appendNameSortKey(key_, text);
     const std::string_view key = keys_.keep(key_);
     // Sort key bytes are never 0, so padding a short prefix with zeros keeps
     // the byte order of the keys.

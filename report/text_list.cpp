@@ -29,11 +29,11 @@ EntryParts splitEntry(std::string_view entry)
     return {entry.substr(0, equals), entry.substr(equals + 1)};
 }
 
-names::NameId TStringList::Line::name() const
+NameId TStringList::Line::name() const
 {
     if (nameId == unknownName) {
         const auto name = nameOf(text());
-        nameId = name ? names::nameId(*name) : noName;
+        nameId = name ? nameIdOf(*name) : noName;
     }
     return nameId;
 }
@@ -220,7 +220,7 @@ int TStringList::findName(std::string_view name) const
         return lastLookup_.index;
     if (!indexValid_)
         buildIndex();
-    const auto found = nameIndex_.find(names::nameId(name));
+    const auto found = nameIndex_.find(nameIdOf(name));
     const int index = found == nameIndex_.end() ? -1 : found->second.first;
     lastLookup_.name.assign(name); // reuses the memory of the last name
     lastLookup_.index = index;
@@ -238,7 +238,7 @@ void TStringList::buildIndex() const
 
 void TStringList::indexLine(int index) const
 {
-    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
+    const NameId name = lines_[static_cast<std::size_t>(index)].name();
     if (name == noName)
         return;
     const auto [slot, added] = nameIndex_.try_emplace(name, NameSlot{index, 1});
@@ -252,7 +252,7 @@ void TStringList::indexLine(int index) const
 // name, the next one takes its place.
 void TStringList::unindexLine(int index) const
 {
-    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
+    const NameId name = lines_[static_cast<std::size_t>(index)].name();
     if (name == noName)
         return;
     const auto slot = nameIndex_.find(name);
@@ -285,9 +285,9 @@ void TStringList::invalidateIndex() const
 // lines' numbers and the index then go, to be worked out again.
 void TStringList::refreshNameIds() const
 {
-    if (idGeneration_ == names::idGeneration())
+    if (idGeneration_ == nameIdGeneration())
         return;
-    idGeneration_ = names::idGeneration();
+    idGeneration_ = nameIdGeneration();
     for (std::size_t i = 0; i < lines_.size(); ++i)
         lines_[i].nameId = unknownName;
     invalidateIndex();

@@ -83,13 +83,13 @@ private:
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
         // The number of the line's name, worked out on first use.
-        mutable names::NameId nameId = unknownName;
+        mutable NameId nameId = unknownName;
 
         std::string_view text() const { return storage.view().substr(offset, length); }
-        names::NameId name() const;
+        NameId name() const;
     };
-    static constexpr names::NameId unknownName = ~names::NameId{0};
-    static constexpr names::NameId noName = unknownName - 1; // the line holds no "="
+    static constexpr NameId unknownName = ~NameId{0};
+    static constexpr NameId noName = unknownName - 1; // the line holds no "="
 
     // Where the lines of one name stand: the first of them and how many.
     struct NameSlot {
@@ -122,7 +122,7 @@ private:
     static constexpr std::size_t maximumBlockSize = 64 * 1024;
     // Name number -> where the lines of that name stand; built on the first
     // lookup, kept up to date by append and replace, dropped by other changes.
-    mutable std::unordered_map<names::NameId, NameSlot> nameIndex_;
+    mutable std::unordered_map<NameId, NameSlot> nameIndex_;
     mutable bool indexValid_ = false;
     // The name numbering the lines' numbers and the index belong to.
     mutable std::uint64_t idGeneration_ = 0;
