@@ -3,6 +3,7 @@
 #include "inventory/cleaning_steps.hpp"
 #include "report/cp1250.hpp"
 #include "report/text_ops.hpp"
+#include "storage/bytes_present.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -236,7 +237,7 @@ private:
         // text or put in the bytes of their replacement, which are added.
         if (!bytes_)
             bytes_.emplace(text_);
-        if (!bytes_->mayHold(step.find))
+        if (!bytes_->hasEveryByteOf(step.find))
             return;
         applyStep(step, line);
         bytes_->add(step.replaceBy);
