@@ -17,60 +17,106 @@ int NameIndex::firstLineNamed(std::string_view name, const TStringList& list)
 {
     if (name.find('=') != std::string_view::npos)
         return -1;
-    if (!current())
+    checkGeneration();
+    if (lastValid_ && lastName_ == name)
+        return lastLine_;
+    if (!built_)
         build(list);
     const auto found = slots_.find(nameIdOf(name));
-    return found == slots_.end() ? -1 : found->second.first;
+    lastName_.assign(name); // reuses the memory of the last name
+    lastLine_ = found == slots_.end() ? -1 : found->second.first;
+    lastValid_ = true;
+    return lastLine_;
+}
+
+bool NameIndex::holdsNumbers()
+{
+    if (!built_ && lineNames_.empty())
+        return false;
+    checkGeneration();
+    return built_ || !lineNames_.empty();
 }
 
 void NameIndex::appended(int index, std::string_view text)
 {
-    if (!current())
+    lastValid_ = false;
+    if (!holdsNumbers())
         return;
     lineNames_.push_back(nameIdOfLine(text));
-    indexLine(index);
+    if (built_)
+        indexLine(index);
 }
 
 void NameIndex::replaced(int index, std::string_view old, std::string_view fresh)
 {
-    if (!current())
+    if (!holdsNumbers())
         return;
     // A tally rewrites an entry under the same name: a name spelt byte for
     // byte alike keeps its number, and the index stays as it is.
-    const NameId freshName = nameOf(old) == nameOf(fresh) ? lineNames_[static_cast<std::size_t>(index)]
-                                                          : nameIdOfLine(fresh);
-    if (freshName == lineNames_[static_cast<std::size_t>(index)])
+    NameId& line = lineNames_[static_cast<std::size_t>(index)];
+    const NameId freshName = nameOf(old) == nameOf(fresh) ? line : nameIdOfLine(fresh);
+    if (freshName == line)
         return;
-    unindexLine(index);
-    lineNames_[static_cast<std::size_t>(index)] = freshName;
-    indexLine(index);
+    lastValid_ = false;
+    if (built_)
+        unindexLine(index);
+    line = freshName;
+    if (built_)
+        indexLine(index);
+}
+
+void NameIndex::sorted(const std::vector<std::uint32_t>& order)
+{
+    dropSlots();
+    if (lineNames_.empty())
+        return;
+    std::vector<NameId> names;
+    names.reserve(order.size());
+    for (const std::uint32_t position : order)
+        names.push_back(lineNames_[position]);
+    lineNames_ = std::move(names);
+}
+
+void NameIndex::copiedFrom(const NameIndex& other)
+{
+    dropSlots();
+    lineNames_ = other.lineNames_;
+    idGeneration_ = other.idGeneration_;
 }
 
 void NameIndex::forget()
 {
+    dropSlots();
+    lineNames_.clear();
+}
+
+void NameIndex::dropSlots()
+{
+    lastValid_ = false;
     if (!built_)
         return;
     built_ = false;
-    lineNames_.clear();
     slots_.clear();
 }
 
-bool NameIndex::current()
+void NameIndex::checkGeneration()
 {
-    if (built_ && idGeneration_ != nameIdGeneration())
-        forget();
-    return built_;
+    if (idGeneration_ == nameIdGeneration())
+        return;
+    idGeneration_ = nameIdGeneration();
+    forget();
 }
 
 void NameIndex::build(const TStringList& list)
 {
     built_ = true;
-    idGeneration_ = nameIdGeneration();
-    lineNames_.reserve(static_cast<std::size_t>(list.count()));
-    for (int i = 0; i < list.count(); ++i) {
-        lineNames_.push_back(nameIdOfLine(list.at(i)));
-        indexLine(i);
+    if (lineNames_.empty()) {
+        lineNames_.reserve(static_cast<std::size_t>(list.count()));
+        for (int i = 0; i < list.count(); ++i)
+            lineNames_.push_back(nameIdOfLine(list.at(i)));
     }
+    for (int i = 0; i < list.count(); ++i)
+        indexLine(i);
 }
 
 void NameIndex::indexLine(int index)

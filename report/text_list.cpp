@@ -130,6 +130,7 @@ void TStringList::assign(const TStringList& other)
     lines_.reserve(static_cast<std::size_t>(other.count()));
     for (int i = 0; i < other.count(); ++i)
         lines_.push_back(other.lines_[static_cast<std::size_t>(i)]);
+    names_.copiedFrom(other.names_); // the name numbers come along
 }
 
 std::string_view TStringList::value(std::string_view name) const
@@ -160,15 +161,16 @@ void TStringList::sort()
     std::vector<Line>& lines = lines_.contiguous();
     if (lines.size() < 2)
         return;
-    names_.forget();
     LineSorter sorter(lines.size());
     for (const Line& line : lines)
         sorter.add(line.text());
+    const std::vector<std::uint32_t> order = sorter.sortedOrder();
     std::vector<Line> sorted;
     sorted.reserve(lines.size());
-    for (const std::uint32_t position : sorter.sortedOrder())
+    for (const std::uint32_t position : order)
         sorted.push_back(std::move(lines[position]));
     lines = std::move(sorted);
+    names_.sorted(order);
 }
 
 } // namespace varnok
