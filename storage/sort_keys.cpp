@@ -2,8 +2,6 @@
 
 #include "storage/shared_text.hpp"
 
-#include <algorithm>
-#include <cstring>
 
 namespace varnok {
 
@@ -47,19 +45,6 @@ void SortKeys::addKey(std::string_view computed)
         prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
     items_.push_back(Item{prefix, key.data(), static_cast<std::uint32_t>(SharedText::checkedSize(key.size())),
                           static_cast<std::uint32_t>(items_.size())});
-}
-
-bool SortKeys::less(const Item& a, const Item& b)
-{
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix;
-    if (a.key == b.key) // the same text met twice
-        return false;
-    if (a.length <= 8 || b.length <= 8)
-        return a.length < b.length;
-    const std::uint32_t common = std::min(a.length, b.length) - 8;
-    const int order = std::memcmp(a.key + 8, b.key + 8, common);
-    return order != 0 ? order < 0 : a.length < b.length;
 }
 
 } // namespace varnok

@@ -3,8 +3,10 @@
 #include "storage/text_arena.hpp"
 #include "storage/text_numbering.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +43,19 @@ public:
 
     std::vector<Item>& items() { return items_; }
 
-    // The byte order of the two items' keys.
-    static bool less(const Item& a, const Item& b);
+    // The byte order of the two items' keys; inline, as a sort calls it most.
+    static bool less(const Item& a, const Item& b)
+    {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (a.key == b.key) // the same text met twice
+            return false;
+        if (a.length <= 8 || b.length <= 8)
+            return a.length < b.length;
+        const std::uint32_t common = std::min(a.length, b.length) - 8;
+        const int order = std::memcmp(a.key + 8, b.key + 8, common);
+        return order != 0 ? order < 0 : a.length < b.length;
+    }
 
 private:
     // Adds text as a repeat of an earlier text when it is one.
