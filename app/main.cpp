@@ -1,7 +1,7 @@
 #include "app/app_icon.hpp"
 #include "app/command_line.hpp"
 #include "app/window_start.hpp"
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -8,10 +8,10 @@ QString toQString(std::string_view cp1250Text)
 {
     // Written in place: a listing line can be megabytes long.
     QString text(static_cast<qsizetype>(cp1250Text.size()), Qt::Uninitialized);
-    codepage::toUtf16(cp1250Text, reinterpret_cast<char16_t*>(text.data()));
+    cp1250ToUtf16(cp1250Text, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 
-std::string fromQString(const QString& text) { return codepage::fromUtf16(text.toStdU16String()); }
+std::string fromQString(const QString& text) { return cp1250FromUtf16(text.toStdU16String()); }
 
 } // namespace varnok

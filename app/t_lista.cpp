@@ -273,7 +273,7 @@ bool TLista::offerCodes(std::string_view keepCode)
     Karszam->clear();
     int keep = -1;
     for (const std::string& code : codesOffered(*lastTurns)) {
-        if (keep < 0 && names::compare(code, keepCode) == 0)
+        if (keep < 0 && compareNames(code, keepCode) == 0)
             keep = Karszam->count();
         Karszam->addItem(toQString(code), QByteArray::fromStdString(code));
     }

@@ -50,7 +50,7 @@ TerminalText TerminalText::ofLocale()
 
 std::string TerminalText::fromProgram(std::string_view cp1250Text) const
 {
-    const std::u16string utf16 = codepage::toUtf16(cp1250Text);
+    const std::u16string utf16 = cp1250ToUtf16(cp1250Text);
     if (utf16.empty())
         return {};
     const Converter converter = openConverter(encoding_);
@@ -76,7 +76,7 @@ std::string TerminalText::toProgram(std::string_view terminalText) const
     if (U_FAILURE(status))
         throw std::runtime_error("text conversion from " + encoding_ + " failed");
     utf16.resize(static_cast<std::size_t>(length));
-    return codepage::fromUtf16(utf16);
+    return cp1250FromUtf16(utf16);
 }
 
 } // namespace varnok

@@ -1,4 +1,4 @@
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 
 #include <benchmark/benchmark.h>
 

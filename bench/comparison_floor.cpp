@@ -5,7 +5,7 @@
 // is the difference. With --load first it times only loading the two reports
 // into text lists, the floor under any comparison of them.
 #include "compare/comparison_run.hpp"
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 

@@ -5,7 +5,7 @@
 #include "bench/hostile_reports.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/error.hpp"
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 #include "tests/support/fake_window.hpp"
 
 #include <chrono>

@@ -56,7 +56,7 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
 
     // Between runs no lookup is under way: the numbering may start afresh
     // here, and keeps what the first report's names got for the second.
-    names::forgetIdsWhenMany();
+    forgetNameIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
     kiszed(lists.prevReport, lists.prevStart, lists.prevEnd, scratch, progress);
     kiszed(lists.curReport, lists.curStart, lists.curEnd, scratch, progress);

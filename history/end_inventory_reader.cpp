@@ -13,7 +13,7 @@ std::vector<InventoryItem> EndInventoryReader::read(const std::filesystem::path&
     // Between reports no list holds a name number, so the numbering may start
     // afresh here; this keeps a long history's memory bounded.
     report_.clear();
-    names::forgetIdsWhenMany();
+    forgetNameIdsWhenMany();
     loadFromFile(report_, path, shownName);
     kiszed(report_, startInventory_, endInventory_, ExtractionScratch{heldLines_, changeLines_}, progress);
     std::vector<InventoryItem> items;

@@ -31,7 +31,7 @@ std::string headingOf(const HistoryColumn& column)
         heading += ": ";
         heading += column.error;
     }
-    return codepage::toUtf8(heading);
+    return cp1250ToUtf8(heading);
 }
 
 } // namespace
@@ -39,14 +39,14 @@ std::string headingOf(const HistoryColumn& column)
 std::string historyCsv(const HistoryTable& table)
 {
     std::string out;
-    appendField(out, codepage::toUtf8("Tárgy"_cp));
+    appendField(out, cp1250ToUtf8("Tárgy"_cp));
     for (const HistoryColumn& column : table.columns) {
         out += ',';
         appendField(out, headingOf(column));
     }
     out += "\r\n";
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
-        appendField(out, codepage::toUtf8(table.rows[static_cast<std::size_t>(row)].name));
+        appendField(out, cp1250ToUtf8(table.rows[static_cast<std::size_t>(row)].name));
         for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
             out += ',';
             if (const auto count = table.count(row, column))

@@ -28,7 +28,7 @@ std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
     const std::string spelling(name);
     if (const auto known = rowOfSpelling_.find(spelling); known != rowOfSpelling_.end())
         return known->second;
-    std::string key = names::sortKey(name);
+    std::string key = nameSortKey(name);
     auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
     if (added) {
         rows_.push_back(HistoryRow{spelling, {}, {}});

@@ -28,7 +28,7 @@ std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string
 {
     std::vector<std::int32_t> turns;
     for (const std::string& name : folder.turnReportNames())
-        if (names::compare(piece(name, 1, 4), code) == 0)
+        if (compareNames(piece(name, 1, 4), code) == 0)
             if (const auto turn = readWholeNumber(turnPart(name)))
                 turns.push_back(*turn);
     std::sort(turns.begin(), turns.end());

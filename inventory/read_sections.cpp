@@ -5,6 +5,7 @@
 #include "inventory/report_texts.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"
+#include "storage/bytes_present.hpp"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +25,7 @@ struct Text {
     std::string_view text;
     BytesPresent bytes{text};
 
-    bool contains(std::string_view part) const { return bytes.mayHold(part) && firstPosition(part, text) > 0; }
+    bool contains(std::string_view part) const { return bytes.hasEveryByteOf(part) && firstPosition(part, text) > 0; }
 };
 
 bool beginsWithDigit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }

@@ -82,7 +82,7 @@ private:
         // text or put in the bytes of their replacement, which are added.
         if (!bytes_)
             bytes_.emplace(text_);
-        if (!bytes_->mayHold(step.find))
+        if (!bytes_->hasEveryByteOf(step.find))
             return;
         applyTextStep(step, text_, scratch_);
         bytes_->add(step.replaceBy);

@@ -2,6 +2,7 @@
 
 #include "inventory/remainder_shortcut.hpp"
 #include "report/text_list.hpp"
+#include "storage/bytes_present.hpp"
 
 #include <optional>
 #include <string>

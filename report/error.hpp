@@ -7,7 +7,7 @@
 namespace varnok {
 
 // The one error type of the program. Its message is code page 1250 text,
-// exactly as the user is to read it (before the period rule of the error box).
+// exactly as the user is to read it (before the error box may append a ".").
 class Error : public std::runtime_error {
 public:
     explicit Error(std::string message) : std::runtime_error(message), message_(std::move(message)) {}

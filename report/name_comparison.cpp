@@ -1,7 +1,7 @@
 #include "report/name_comparison.hpp"
 
 #include "report/code_page.hpp"
-#include "report/text_numbering.hpp"
+#include "storage/text_numbering.hpp"
 
 #include <unicode/ucol.h>
 
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace varnok::names {
+namespace varnok {
 namespace {
 
 struct CollatorCloser {
@@ -32,7 +32,7 @@ Collator openCollator(const std::string& icuLocale)
     return collator;
 }
 
-// The locale every thread compares by: pinned by useLocale, else the
+// The locale every thread compares by: pinned by useComparisonLocale, else the
 // environment's, read at first use. Each change gets a new version, so that
 // every thread opens a collator for it at its next comparison.
 struct ChosenLocale {
@@ -130,7 +130,7 @@ std::string localeFromEnvironment()
     return name;
 }
 
-void useLocale(const std::string& icuLocale)
+void useComparisonLocale(const std::string& icuLocale)
 {
     openCollator(icuLocale); // fails here, not at a later comparison
     ChosenLocale& chosen = chosenLocale();
@@ -139,16 +139,16 @@ void useLocale(const std::string& icuLocale)
     chosen.version.fetch_add(1, std::memory_order_release);
 }
 
-std::string chosenLocaleName() { return currentChoice().first; }
+std::string comparisonLocaleName() { return currentChoice().first; }
 
-void appendSortKey(std::string& out, std::string_view cp1250Text)
+void appendNameSortKey(std::string& out, std::string_view cp1250Text)
 {
     // Scratch buffers kept between calls, so that a long text costs no
     // zero-filling of fresh memory on every call.
     ThreadNames& names = threadNames();
     std::u16string& text = names.text;
     std::string& key = names.key;
-    codepage::toUtf16(cp1250Text, text);
+    cp1250ToUtf16(cp1250Text, text);
     const auto length = static_cast<int32_t>(text.size());
     if (key.size() < text.size() * 4 + 16)
         key.resize(text.size() * 4 + 16);
@@ -161,41 +161,41 @@ void appendSortKey(std::string& out, std::string_view cp1250Text)
     out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 
-std::string sortKey(std::string_view cp1250Text)
+std::string nameSortKey(std::string_view cp1250Text)
 {
     std::string key;
-    appendSortKey(key, cp1250Text);
+    appendNameSortKey(key, cp1250Text);
     return key;
 }
 
-NameId nameId(std::string_view cp1250Text)
+NameId nameIdOf(std::string_view cp1250Text)
 {
     NameIds& ids = nameIds();
     if (const auto spelling = ids.spellings.find(cp1250Text); spelling != TextNumbering::none)
         return ids.idOfSpelling[spelling];
     thread_local std::string key;
     key.clear();
-    appendSortKey(key, cp1250Text);
+    appendNameSortKey(key, cp1250Text);
     const NameId id = ids.keys.add(key);
     ids.spellings.add(cp1250Text);
     ids.idOfSpelling.push_back(id);
     return id;
 }
 
-std::uint64_t idGeneration() { return nameIds().generation; }
+std::uint64_t nameIdGeneration() { return nameIds().generation; }
 
-void forgetIdsWhenMany()
+void forgetNameIdsWhenMany()
 {
     if (nameIds().spellings.size() >= spellingLimit)
         nameIds().forget();
 }
 
-int compare(std::string_view a, std::string_view b)
+int compareNames(std::string_view a, std::string_view b)
 {
-    const std::u16string left = codepage::toUtf16(a);
-    const std::u16string right = codepage::toUtf16(b);
+    const std::u16string left = cp1250ToUtf16(a);
+    const std::u16string right = cp1250ToUtf16(b);
     return ucol_strcoll(&collator(), left.data(), static_cast<int32_t>(left.size()), right.data(),
                         static_cast<int32_t>(right.size()));
 }
 
-} // namespace varnok::names
+} // namespace varnok

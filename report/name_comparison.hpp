@@ -12,7 +12,7 @@
 // Every thread compares with a collator of its own and numbers names in a
 // numbering of its own, so threads never share comparison state; the locale
 // is the one choice they share.
-namespace varnok::names {
+namespace varnok {
 
 // The ICU locale named by LC_ALL, else LC_COLLATE, else LANG, with encoding
 // and modifier cut off; "" (ICU's root locale) when unset, empty, C or POSIX.
@@ -21,35 +21,35 @@ std::string localeFromEnvironment();
 // Makes every later comparison, on every thread, use this ICU locale ("" for
 // the root locale). The program calls it never (the environment decides at
 // first use); tests call it first to pin the locale.
-void useLocale(const std::string& icuLocale);
+void useComparisonLocale(const std::string& icuLocale);
 
 // The ICU locale comparisons use (the pinned one, else the environment's).
-std::string chosenLocaleName();
+std::string comparisonLocaleName();
 
 // A byte string whose byte order is the name comparison's order: two texts
 // compare equal exactly when their keys are equal.
-std::string sortKey(std::string_view cp1250Text);
+std::string nameSortKey(std::string_view cp1250Text);
 
 // A number for a text's sort key: texts get the same number exactly when
 // they compare equal. Keys are computed once per spelling met and kept.
-// Numbers stay valid while idGeneration() stays the same; they belong to the
+// Numbers stay valid while nameIdGeneration() stays the same; they belong to the
 // calling thread's numbering, whose generation no other thread ever has.
 using NameId = std::uint32_t;
-NameId nameId(std::string_view cp1250Text);
-std::uint64_t idGeneration();
+NameId nameIdOf(std::string_view cp1250Text);
+std::uint64_t nameIdGeneration();
 
 // Forgets every number once very many have been handed out, so memory stays
-// bounded however many reports the program compares; idGeneration() then
+// bounded however many reports the program compares; nameIdGeneration() then
 // changes. Call it only between runs over reports (never per lookup), where no
-// number is held except in caches that check idGeneration() before use: a
+// number is held except in caches that check nameIdGeneration() before use: a
 // list of more names than the limit is then numbered once, not once per lookup.
-void forgetIdsWhenMany();
+void forgetNameIdsWhenMany();
 
 // Appends the sort key of a text to out without keeping it (for texts that
 // are seldom compared twice, such as whole lines being sorted).
-void appendSortKey(std::string& out, std::string_view cp1250Text);
+void appendNameSortKey(std::string& out, std::string_view cp1250Text);
 
 // Less than, equal to or greater than zero.
-int compare(std::string_view a, std::string_view b);
+int compareNames(std::string_view a, std::string_view b);
 
-} // namespace varnok::names
+} // namespace varnok

@@ -14,12 +14,12 @@ namespace varnok {
 void NameFilter::Closer::operator()(UCollator* collator) const { ucol_close(collator); }
 void NameFilter::Closer::operator()(UStringSearch* search) const { usearch_close(search); }
 
-NameFilter::NameFilter(std::string_view cp1250Pattern) : pattern_(codepage::toUtf16(trimmed(cp1250Pattern)))
+NameFilter::NameFilter(std::string_view cp1250Pattern) : pattern_(cp1250ToUtf16(trimmed(cp1250Pattern)))
 {
     if (pattern_.empty())
         return;
     UErrorCode status = U_ZERO_ERROR;
-    collator_.reset(ucol_open(names::chosenLocaleName().c_str(), &status));
+    collator_.reset(ucol_open(comparisonLocaleName().c_str(), &status));
     if (U_FAILURE(status))
         throw std::runtime_error("ICU cannot open a collator for the name filter");
     ucol_setStrength(collator_.get(), UCOL_PRIMARY); // neither case nor accents count
@@ -37,7 +37,7 @@ bool NameFilter::matches(std::string_view cp1250Name) const
 {
     if (!search_)
         return true;
-    codepage::toUtf16(cp1250Name, text_);
+    cp1250ToUtf16(cp1250Name, text_);
     if (text_.empty())
         return false;
     UErrorCode status = U_ZERO_ERROR;

@@ -45,13 +45,13 @@ ReportFolder::ReportFolder(std::filesystem::path directory) : directory_(std::mo
 std::optional<ReportFolder::Entry> ReportFolder::readEntry(std::filesystem::path diskName)
 {
     std::string bytes = diskBytes(diskName);
-    if (codepage::isValidUtf8(bytes)) {
-        std::string name = codepage::fromUtf8(bytes);
+    if (isValidUtf8(bytes)) {
+        std::string name = cp1250FromUtf8(bytes);
         return Entry{std::move(diskName), std::move(name), std::move(bytes), false};
     }
-    if (!codepage::isCodePageText(bytes))
+    if (!isCp1250Text(bytes))
         return std::nullopt;
-    std::string utf8Name = codepage::toUtf8(bytes);
+    std::string utf8Name = cp1250ToUtf8(bytes);
     return Entry{std::move(diskName), std::move(bytes), std::move(utf8Name), true};
 }
 
@@ -97,19 +97,19 @@ std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_v
         if (entry.codePageSpelled && entry.name == cp1250Name)
             return isRegular(directory_ / entry.diskName);
     for (const Entry& entry : entries)
-        if (codepage::equalIgnoringCase(cp1250Name, entry.utf8Name))
+        if (equalIgnoringCase(cp1250Name, entry.utf8Name))
             return isRegular(directory_ / entry.diskName);
     return std::nullopt;
 }
 
 std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
 {
-    return directory_ / utf8Path(codepage::toUtf8(cp1250Name));
+    return directory_ / utf8Path(cp1250ToUtf8(cp1250Name));
 }
 
 std::filesystem::path ReportFolder::pathBeside(std::string_view cp1250Name, const std::filesystem::path& neighbour) const
 {
-    if (codepage::isValidUtf8(diskBytes(neighbour.filename())))
+    if (isValidUtf8(diskBytes(neighbour.filename())))
         return pathFor(cp1250Name);
     // Only POSIX systems list names that are not UTF-8, and there a path
     // made of bytes is the file's name as those bytes.

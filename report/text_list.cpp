@@ -1,42 +1,11 @@
 #include "report/text_list.hpp"
 
 #include "report/error.hpp"
-#include "report/list_sort.hpp"
+#include "report/line_sorter.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace varnok {
-
-namespace {
-
-// A line's name: its text before its first "="; nothing when it holds none.
-std::optional<std::string_view> nameOf(std::string_view line)
-{
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
-    return line.substr(0, equals);
-}
-
-} // namespace
-
-EntryParts splitEntry(std::string_view entry)
-{
-    const auto equals = entry.find('=');
-    if (equals == std::string_view::npos)
-        return {entry, {}};
-    return {entry.substr(0, equals), entry.substr(equals + 1)};
-}
-
-names::NameId TStringList::Line::name() const
-{
-    if (nameId == unknownName) {
-        const auto name = nameOf(text());
-        nameId = name ? names::nameId(*name) : noName;
-    }
-    return nameId;
-}
 
 TStringList::TStringList(const TStringList& other) { assign(other); }
 
@@ -99,14 +68,9 @@ void TStringList::insertShared(int index, SharedText storage, std::size_t offset
 
 int TStringList::appendLine(Line line)
 {
-    ++generation_;
     const int index = count();
     lines_.push_back(std::move(line));
-    if (indexValid_) {
-        refreshNameIds(); // drops the index when the name numbers were renewed
-        if (indexValid_)
-            indexLine(index);
-    }
+    names_.appended(index, lines_[static_cast<std::size_t>(index)].text());
     return index;
 }
 
@@ -114,7 +78,7 @@ void TStringList::insertLine(int index, Line line)
 {
     checkIndex(index, count() + 1);
     lines_.insert(static_cast<std::size_t>(index), std::move(line));
-    invalidateIndex();
+    names_.forget();
 }
 
 void TStringList::insertPieceOf(int index, int source, std::size_t offset, std::size_t length)
@@ -133,24 +97,7 @@ void TStringList::replace(int index, std::string_view text)
 void TStringList::replaceLine(int index, Line fresh)
 {
     Line& line = lines_[static_cast<std::size_t>(index)];
-    if (indexValid_)
-        refreshNameIds(); // drops the index when the name numbers were renewed
-    if (!indexValid_) {
-        ++generation_;
-        line = std::move(fresh);
-        return;
-    }
-    // A tally rewrites an entry under the same name: the index stays as it
-    // is, and a name spelt byte for byte alike keeps its number.
-    if (line.nameId != unknownName && nameOf(line.text()) == nameOf(fresh.text()))
-        fresh.nameId = line.nameId;
-    if (fresh.name() != line.name()) {
-        unindexLine(index);
-        line = std::move(fresh);
-        indexLine(index);
-        ++generation_;
-        return;
-    }
+    names_.replaced(index, line.text(), fresh.text());
     line = std::move(fresh);
 }
 
@@ -158,7 +105,7 @@ void TStringList::remove(int index)
 {
     checkIndex(index, count());
     lines_.erase(static_cast<std::size_t>(index));
-    invalidateIndex();
+    names_.forget();
 }
 
 void TStringList::clear()
@@ -166,7 +113,7 @@ void TStringList::clear()
     lines_.clear();
     store_ = SharedText();
     nextBlockSize_ = minimumBlockSize;
-    invalidateIndex();
+    names_.forget();
 }
 
 void TStringList::reserve(int count)
@@ -183,21 +130,20 @@ void TStringList::assign(const TStringList& other)
     lines_.reserve(static_cast<std::size_t>(other.count()));
     for (int i = 0; i < other.count(); ++i)
         lines_.push_back(other.lines_[static_cast<std::size_t>(i)]);
-    idGeneration_ = other.idGeneration_; // the name numbers come along
+    names_.copiedFrom(other.names_); // the name numbers come along
 }
 
 std::string_view TStringList::value(std::string_view name) const
 {
-    const int index = findName(name);
+    const int index = names_.firstLineNamed(name, *this);
     if (index < 0)
         return {};
-    const std::string_view line = lines_[static_cast<std::size_t>(index)].text();
-    return line.substr(line.find('=') + 1);
+    return splitEntry(lines_[static_cast<std::size_t>(index)].text()).value;
 }
 
 void TStringList::setValue(std::string_view name, std::string_view value)
 {
-    const int index = findName(name);
+    const int index = names_.firstLineNamed(name, *this);
     if (value.empty()) {
         if (index >= 0)
             remove(index);
@@ -210,103 +156,21 @@ void TStringList::setValue(std::string_view name, std::string_view value)
         appendLine(std::move(entry));
 }
 
-int TStringList::findName(std::string_view name) const
-{
-    // A line's name ends before its first "=", so a name holding one is never found.
-    if (name.find('=') != std::string_view::npos)
-        return -1;
-    refreshNameIds();
-    if (lastLookup_.generation == generation_ && lastLookup_.name == name)
-        return lastLookup_.index;
-    if (!indexValid_)
-        buildIndex();
-    const auto found = nameIndex_.find(names::nameId(name));
-    const int index = found == nameIndex_.end() ? -1 : found->second.first;
-    lastLookup_.name.assign(name); // reuses the memory of the last name
-    lastLookup_.index = index;
-    lastLookup_.generation = generation_;
-    return index;
-}
-
-void TStringList::buildIndex() const
-{
-    nameIndex_.clear();
-    indexValid_ = true;
-    for (int i = 0; i < count(); ++i)
-        indexLine(i);
-}
-
-void TStringList::indexLine(int index) const
-{
-    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
-    if (name == noName)
-        return;
-    const auto [slot, added] = nameIndex_.try_emplace(name, NameSlot{index, 1});
-    if (!added) {
-        slot->second.first = std::min(slot->second.first, index);
-        ++slot->second.count;
-    }
-}
-
-// Forgets line index under its name; when it was the first line of that
-// name, the next one takes its place.
-void TStringList::unindexLine(int index) const
-{
-    const names::NameId name = lines_[static_cast<std::size_t>(index)].name();
-    if (name == noName)
-        return;
-    const auto slot = nameIndex_.find(name);
-    if (slot == nameIndex_.end())
-        return;
-    if (--slot->second.count == 0) {
-        nameIndex_.erase(slot);
-        return;
-    }
-    if (slot->second.first != index)
-        return;
-    for (int next = index + 1; next < count(); ++next) {
-        if (lines_[static_cast<std::size_t>(next)].name() == name) {
-            slot->second.first = next;
-            return;
-        }
-    }
-}
-
-void TStringList::invalidateIndex() const
-{
-    ++generation_;
-    if (!indexValid_)
-        return;
-    nameIndex_.clear();
-    indexValid_ = false;
-}
-
-// Name numbers are handed out anew after the numbering forgets them; the
-// lines' numbers and the index then go, to be worked out again.
-void TStringList::refreshNameIds() const
-{
-    if (idGeneration_ == names::idGeneration())
-        return;
-    idGeneration_ = names::idGeneration();
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        lines_[i].nameId = unknownName;
-    invalidateIndex();
-}
-
 void TStringList::sort()
 {
     std::vector<Line>& lines = lines_.contiguous();
     if (lines.size() < 2)
         return;
-    invalidateIndex();
     LineSorter sorter(lines.size());
     for (const Line& line : lines)
         sorter.add(line.text());
+    const std::vector<std::uint32_t> order = sorter.sortedOrder();
     std::vector<Line> sorted;
     sorted.reserve(lines.size());
-    for (const std::uint32_t position : sorter.sortedOrder())
+    for (const std::uint32_t position : order)
         sorted.push_back(std::move(lines[position]));
     lines = std::move(sorted);
+    names_.sorted(order);
 }
 
 } // namespace varnok

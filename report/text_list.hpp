@@ -1,26 +1,16 @@
 #pragma once
 
-#include "report/gap_vector.hpp"
-#include "report/name_comparison.hpp"
-#include "report/shared_text.hpp"
-#include "report/text_ops.hpp"
+#include "report/name_index.hpp"
+#include "report/tally_entry.hpp"
+#include "storage/gap_vector.hpp"
+#include "storage/shared_text.hpp"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace varnok {
-
-// A tally entry split at its first "=": the name before it (the whole text
-// when there is none) and the value after it (empty when there is none).
-struct EntryParts {
-    std::string_view name;
-    std::string_view value;
-};
-EntryParts splitEntry(std::string_view entry);
 
 // The program's one container: an ordered list of code page 1250 texts,
 // indexed from 0. Used plainly (report lines, the listing) or as a tally list
@@ -29,9 +19,7 @@ EntryParts splitEntry(std::string_view entry);
 //
 // A line may share its bytes with other lines (all lines of a loaded file, or
 // a cut-off remainder and the text it was cut from), so a cut never copies
-// what follows it. Each line keeps the number its name has under the name
-// comparison once worked out; value lookups go through an index of those
-// numbers.
+// what follows it. Value lookups go through a NameIndex.
 class TStringList {
 public:
     TStringList() = default;
@@ -64,7 +52,8 @@ public:
     void reserve(int count);
 
     // The value stored for name: the text after the first "=" of the first
-    // line whose name compares equal; the empty text when there is none.
+    // line whose name compares equal; the empty text when there is none. The
+    // first lookup builds the list's name index.
     std::string_view value(std::string_view name) const;
     // Stores name=value in place of the first line with that name, or appends
     // it; an empty value removes that first line instead.
@@ -82,19 +71,8 @@ private:
         SharedText storage;
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
-        // The number of the line's name, worked out on first use.
-        mutable names::NameId nameId = unknownName;
 
         std::string_view text() const { return storage.view().substr(offset, length); }
-        names::NameId name() const;
-    };
-    static constexpr names::NameId unknownName = ~names::NameId{0};
-    static constexpr names::NameId noName = unknownName - 1; // the line holds no "="
-
-    // Where the lines of one name stand: the first of them and how many.
-    struct NameSlot {
-        int first;
-        int count;
     };
 
     // A line holding a copy of the pieces one after another, kept in the
@@ -105,12 +83,6 @@ private:
     void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
     void checkIndex(int index, int limit) const;
-    int findName(std::string_view name) const;
-    void buildIndex() const;
-    void indexLine(int index) const;
-    void unindexLine(int index) const;
-    void invalidateIndex() const;
-    void refreshNameIds() const;
 
     GapVector<Line> lines_;
     // Where copies of new texts go; a fresh block, twice as large up to a
@@ -120,23 +92,8 @@ private:
     std::size_t nextBlockSize_ = minimumBlockSize;
     static constexpr std::size_t minimumBlockSize = 256;
     static constexpr std::size_t maximumBlockSize = 64 * 1024;
-    // Name number -> where the lines of that name stand; built on the first
-    // lookup, kept up to date by append and replace, dropped by other changes.
-    mutable std::unordered_map<names::NameId, NameSlot> nameIndex_;
-    mutable bool indexValid_ = false;
-    // The name numbering the lines' numbers and the index belong to.
-    mutable std::uint64_t idGeneration_ = 0;
-
-    // The last name looked up and where it was found, reused while the list
-    // is unchanged: a tally reads a value and then stores the new one.
-    struct LastLookup {
-        std::string name;
-        int index = -1;
-        std::uint64_t generation = ~std::uint64_t{0};
-    };
-    mutable LastLookup lastLookup_;
-    // Counts the changes that may move a name's first line.
-    mutable std::uint64_t generation_ = 0;
+    // Built by a lookup, which leaves the lines as they are.
+    mutable NameIndex names_;
 };
 
 } // namespace varnok

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    varnok::names::useLocale("hu_HU");
+    varnok::useComparisonLocale("hu_HU");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     ::testing::InitGoogleTest(&argc, argv);

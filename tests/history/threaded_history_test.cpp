@@ -112,7 +112,7 @@ TEST_F(ThreadedHistory, StopsWhenAnotherThreadAsks)
 TEST_F(ThreadedHistory, EveryThreadComparesInThePinnedLocale)
 {
     int order = 0;
-    std::jthread([&] { order = names::compare("cukor", "csizma"); }).join();
+    std::jthread([&] { order = compareNames("cukor", "csizma"); }).join();
     EXPECT_LT(order, 0); // Hungarian: cs is a letter after c
 }
 

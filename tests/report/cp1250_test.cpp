@@ -2,6 +2,9 @@
 #include "report/cp1250.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+
+#include <memory>
 
 namespace varnok {
 namespace {
@@ -19,13 +22,18 @@ TEST(Cp1250Literal, GivesOneByteACharacter)
 
 TEST(Cp1250Table, AgreesWithIcuOnEveryDefinedByte)
 {
-    for (std::size_t i = 0; i < cp1250::upperHalf.size(); ++i) {
-        if (cp1250::upperHalf[i] == 0)
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, void (*)(UConverter*)> icu(ucnv_open("windows-1250", &status), ucnv_close);
+    ASSERT_TRUE(U_SUCCESS(status));
+    for (std::size_t i = 0; i < cp1250UpperHalf.size(); ++i) {
+        if (cp1250UpperHalf[i] == 0)
             continue;
         const char byte = static_cast<char>(0x80 + i);
-        const std::u16string unit = codepage::toUtf16(std::string_view(&byte, 1));
-        ASSERT_EQ(unit.size(), 1U);
-        EXPECT_EQ(static_cast<char32_t>(unit[0]), cp1250::upperHalf[i]) << "byte " << 0x80 + i;
+        UChar unit[4] = {};
+        const int32_t length = ucnv_toUChars(icu.get(), unit, 4, &byte, 1, &status);
+        ASSERT_TRUE(U_SUCCESS(status));
+        ASSERT_EQ(length, 1);
+        EXPECT_EQ(static_cast<char32_t>(unit[0]), cp1250UpperHalf[i]) << "byte " << 0x80 + i;
     }
 }
 

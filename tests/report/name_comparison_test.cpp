@@ -12,19 +12,19 @@ using namespace varnok::literals;
 
 TEST(NameComparison, IgnoresLetterCaseButNotAccents)
 {
-    EXPECT_EQ(names::compare("kard", "KARD"), 0);
-    EXPECT_EQ(names::compare("ÁLARC"_cp, "álarc"_cp), 0);
-    EXPECT_NE(names::compare("álarc"_cp, "alarc"), 0);
-    EXPECT_EQ(names::sortKey("Kard"), names::sortKey("kARD"));
-    EXPECT_NE(names::sortKey("kard"), names::sortKey("kárd"_cp));
+    EXPECT_EQ(compareNames("kard", "KARD"), 0);
+    EXPECT_EQ(compareNames("ÁLARC"_cp, "álarc"_cp), 0);
+    EXPECT_NE(compareNames("álarc"_cp, "alarc"), 0);
+    EXPECT_EQ(nameSortKey("Kard"), nameSortKey("kARD"));
+    EXPECT_NE(nameSortKey("kard"), nameSortKey("kárd"_cp));
 }
 
 TEST(NameComparison, FollowsTheAlphabetNotByteValues)
 {
-    EXPECT_LT(names::compare("b", "C"), 0);          // bytes would put "C" first
-    EXPECT_LT(names::compare("álarc"_cp, "b"), 0);   // bytes would put "á" last
-    EXPECT_LT(names::compare("cukor", "csizma"), 0); // Hungarian: cs is a letter after c
-    EXPECT_LT(names::sortKey("a=2"), names::sortKey("b=1"));
+    EXPECT_LT(compareNames("b", "C"), 0);          // bytes would put "C" first
+    EXPECT_LT(compareNames("álarc"_cp, "b"), 0);   // bytes would put "á" last
+    EXPECT_LT(compareNames("cukor", "csizma"), 0); // Hungarian: cs is a letter after c
+    EXPECT_LT(nameSortKey("a=2"), nameSortKey("b=1"));
 }
 
 TEST(NameComparison, KeysOrderAsTheComparison)
@@ -32,8 +32,8 @@ TEST(NameComparison, KeysOrderAsTheComparison)
     const std::string_view words[] = {"alma", "Álom"_cp, "ember", "Ének"_cp, "zsák"_cp, "ZSÁK"_cp, "zab"};
     for (const auto a : words)
         for (const auto b : words) {
-            const int byCompare = names::compare(a, b);
-            const int byKey = names::sortKey(a).compare(names::sortKey(b));
+            const int byCompare = compareNames(a, b);
+            const int byKey = nameSortKey(a).compare(nameSortKey(b));
             EXPECT_EQ(byCompare < 0, byKey < 0) << a << " " << b;
             EXPECT_EQ(byCompare == 0, byKey == 0) << a << " " << b;
         }
@@ -61,17 +61,17 @@ private:
 
 TEST_F(LocaleFromEnvironment, TakesTheFirstSetVariableWithoutEncoding)
 {
-    EXPECT_EQ(names::localeFromEnvironment(), "");
+    EXPECT_EQ(localeFromEnvironment(), "");
     setenv("LANG", "de_DE.UTF-8", 1);
-    EXPECT_EQ(names::localeFromEnvironment(), "de_DE");
+    EXPECT_EQ(localeFromEnvironment(), "de_DE");
     setenv("LC_COLLATE", "hu_HU.ISO-8859-2@euro", 1);
-    EXPECT_EQ(names::localeFromEnvironment(), "hu_HU");
+    EXPECT_EQ(localeFromEnvironment(), "hu_HU");
     setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(names::localeFromEnvironment(), "");
+    EXPECT_EQ(localeFromEnvironment(), "");
     setenv("LC_ALL", "POSIX", 1);
-    EXPECT_EQ(names::localeFromEnvironment(), "");
+    EXPECT_EQ(localeFromEnvironment(), "");
     setenv("LC_ALL", "", 1);
-    EXPECT_EQ(names::localeFromEnvironment(), "hu_HU");
+    EXPECT_EQ(localeFromEnvironment(), "hu_HU");
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST(ValueLookup, StaysRightWhenNameNumbersAreHandedOutAnew)
     EXPECT_EQ(list.value("ALMA"), "1");
     EXPECT_EQ(copy.value("korte"), "2");
 
-    names::useLocale("hu_HU");
+    useComparisonLocale("hu_HU");
     // Numbered in the opposite order now, so stale numbers would swap them.
     EXPECT_EQ(TStringList().value("korte"), "");
     EXPECT_EQ(TStringList().value("alma"), "");
@@ -224,7 +224,7 @@ TEST(Sort, SortsLargeListsWithManyDuplicates)
         list.append("item" + std::to_string(random() % 300) + "=" + std::to_string(random() % 3));
     list.sort();
     for (int i = 1; i < list.count(); ++i)
-        ASSERT_LE(names::compare(list.at(i - 1), list.at(i)), 0) << i;
+        ASSERT_LE(compareNames(list.at(i - 1), list.at(i)), 0) << i;
 }
 
 TEST(TextList, AssignCopiesEveryLine)

@@ -6,7 +6,7 @@
 // machine's locale.
 int main(int argc, char** argv)
 {
-    varnok::names::useLocale("hu_HU");
+    varnok::useComparisonLocale("hu_HU");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "report/text_numbering.hpp"
+#include "storage/text_numbering.hpp"
 
 #include <functional>
 #include <new>

@@ -1,4 +1,4 @@
-#include "report/text_arena.hpp"
+#include "storage/text_arena.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "report/memory_reuse.hpp"
+#include "storage/memory_reuse.hpp"
 
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc
 

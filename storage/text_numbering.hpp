@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/text_arena.hpp"
+#include "storage/text_arena.hpp"
 
 #include <cstddef>
 #include <cstdint>

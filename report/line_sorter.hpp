@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/sort_keys.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace varnok {
+
+// Orders texts by the name comparison with the program's quicksort, which
+// partitions around the middle element: where texts that compare equal end
+// up follows from its very steps. The texts' sort keys are kept by SortKeys.
+class LineSorter {
+public:
+    explicit LineSorter(std::size_t count);
+
+    // Adds the next text; its position is the number added before it.
+    void add(std::string_view text);
+
+    // The positions of the added texts in sorted order.
+    std::vector<std::uint32_t> sortedOrder();
+
+private:
+    void sort(std::ptrdiff_t lo, std::ptrdiff_t hi);
+
+    SortKeys keys_;
+};
+
+} // namespace varnok

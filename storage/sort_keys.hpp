@@ -1,0 +1,76 @@
+#pragma once
+
+#include "storage/text_arena.hpp"
+#include "storage/text_numbering.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnok {
+
+// The sort keys of texts to be sorted, kept in an arena with an 8-byte prefix
+// beside each, so most comparisons touch no other memory. A text met again
+// (tally lists may repeat their lines) takes the key of its first occurrence
+// instead of a key computed anew, as long as the texts do repeat.
+class SortKeys {
+public:
+    // One text's key and the text's position among those added.
+    struct Item {
+        std::uint64_t prefix; // the key's first 8 bytes, padded with zeros
+        const char* key;
+        std::uint32_t length;
+        std::uint32_t position;
+    };
+
+    explicit SortKeys(std::size_t count);
+
+    // Adds the next text; makeKey(out, text) appends its key to out. Key
+    // bytes are never 0, so a prefix padded with zeros keeps the key order.
+    template <class MakeKey>
+    void add(std::string_view text, MakeKey&& makeKey)
+    {
+        if (addRepeat(text))
+            return;
+        key_.clear();
+        makeKey(key_, text);
+        addKey(key_);
+    }
+
+    std::vector<Item>& items() { return items_; }
+
+    // The byte order of the two items' keys; inline, as a sort calls it most.
+    static bool less(const Item& a, const Item& b)
+    {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (a.key == b.key) // the same text met twice
+            return false;
+        if (a.length <= 8 || b.length <= 8)
+            return a.length < b.length;
+        const std::uint32_t common = std::min(a.length, b.length) - 8;
+        const int order = std::memcmp(a.key + 8, b.key + 8, common);
+        return order != 0 ? order < 0 : a.length < b.length;
+    }
+
+private:
+    // Adds text as a repeat of an earlier text when it is one.
+    bool addRepeat(std::string_view text);
+    void addKey(std::string_view key);
+
+    std::string key_; // the key being computed
+    TextArena keys_;
+    std::vector<Item> items_;
+    // The distinct texts met so far, and the position of each one's first
+    // item, while repeats are looked for.
+    TextNumbering distinctTexts_;
+    std::vector<std::uint32_t> firstPositions_;
+    bool lookForRepeats_ = true;
+    std::size_t repeats_ = 0;
+};
+
+} // namespace varnok
