@@ -30,7 +30,7 @@ void differencePass(const TStringList& minuend, const TStringList& subtracted, W
     const int base = progress.position();
     const int n = walkedList.count();
     for (int i = 0; i < n; ++i) {
-        const std::string_view name = splitEntry(walkedList.at(i)).name;
+        const TStringList::NumberedName name = walkedList.numberedNameAt(i);
         const std::int32_t own = parseWholeNumber(walkedList.value(name));
         const std::int32_t others = countOrZero(other.value(name));
         const std::int32_t difference =
@@ -41,13 +41,15 @@ void differencePass(const TStringList& minuend, const TStringList& subtracted, W
     }
 }
 
+// Each name stands in result once (setValue stores an equal name in place),
+// so a line's own value is the value of its name.
 void formatListing(TStringList& result)
 {
     const int n = result.count();
     for (int i = 0; i < n; ++i) {
-        const std::string name(splitEntry(result.at(i)).name);
-        const std::int32_t difference = parseWholeNumber(result.value(name));
-        result.replace(i, writeWholeNumberInField(difference, differenceWidth) + " " + name);
+        const auto [name, value] = splitEntry(result.at(i));
+        const std::int32_t difference = parseWholeNumber(value);
+        result.replace(i, writeWholeNumberInField(difference, differenceWidth) + " " + std::string(name));
     }
     if (result.count() == 0)
         result.append(std::string(noChange));

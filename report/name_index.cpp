@@ -3,30 +3,42 @@
 #include "report/tally_entry.hpp"
 #include "report/text_list.hpp"
 
-#include <algorithm>
-
 namespace varnok {
 
-NameId NameIndex::nameIdOfLine(std::string_view text)
+NameId NameIndex::idOfLineText(std::string_view text)
 {
     const auto name = nameOf(text);
     return name ? nameIdOf(*name) : noName;
 }
 
-int NameIndex::firstLineNamed(std::string_view name, const TStringList& list)
+NameId NameIndex::idOfName(std::string_view name)
 {
     if (name.find('=') != std::string_view::npos)
-        return -1;
+        return noName;
     checkGeneration();
-    if (lastValid_ && lastName_ == name)
-        return lastLine_;
+    if (lastId_ != noName && lastName_ == name)
+        return lastId_;
+    lastId_ = nameIdOf(name);
+    lastName_.assign(name); // reuses the memory of the last name
+    return lastId_;
+}
+
+NameId NameIndex::idOfLine(int index, const TStringList& list)
+{
+    checkGeneration();
     if (!built_)
         build(list);
-    const auto found = slots_.find(nameIdOf(name));
-    lastName_.assign(name); // reuses the memory of the last name
-    lastLine_ = found == slots_.end() ? -1 : found->second.first;
-    lastValid_ = true;
-    return lastLine_;
+    return lineNames_[static_cast<std::size_t>(index)];
+}
+
+int NameIndex::firstLineWithId(NameId id, const TStringList& list)
+{
+    if (id == noName)
+        return -1;
+    checkGeneration();
+    if (!built_)
+        build(list);
+    return firstLines_.find(id);
 }
 
 bool NameIndex::holdsNumbers()
@@ -39,12 +51,17 @@ bool NameIndex::holdsNumbers()
 
 void NameIndex::appended(int index, std::string_view text)
 {
-    lastValid_ = false;
+    if (holdsNumbers())
+        appendedWithId(index, idOfLineText(text));
+}
+
+void NameIndex::appendedWithId(int index, NameId id)
+{
     if (!holdsNumbers())
         return;
-    lineNames_.push_back(nameIdOfLine(text));
-    if (built_)
-        indexLine(index);
+    lineNames_.push_back(id);
+    if (built_ && id != noName)
+        firstLines_.addIfAbsent(id, index);
 }
 
 void NameIndex::replaced(int index, std::string_view old, std::string_view fresh)
@@ -53,21 +70,27 @@ void NameIndex::replaced(int index, std::string_view old, std::string_view fresh
         return;
     // A tally rewrites an entry under the same name: a name spelt byte for
     // byte alike keeps its number, and the index stays as it is.
-    NameId& line = lineNames_[static_cast<std::size_t>(index)];
-    const NameId freshName = nameOf(old) == nameOf(fresh) ? line : nameIdOfLine(fresh);
-    if (freshName == line)
+    if (nameOf(old) != nameOf(fresh))
+        replacedWithId(index, idOfLineText(fresh));
+}
+
+void NameIndex::replacedWithId(int index, NameId id)
+{
+    if (!holdsNumbers())
         return;
-    lastValid_ = false;
-    if (built_)
-        unindexLine(index);
-    line = freshName;
-    if (built_)
-        indexLine(index);
+    NameId& line = lineNames_[static_cast<std::size_t>(index)];
+    if (line == id)
+        return;
+    line = id;
+    // The table holds first lines only, so a line that changes its name
+    // drops it, to be built again at the next lookup. Lists that are looked
+    // up keep their lines' names, so this happens seldom.
+    built_ = false;
 }
 
 void NameIndex::sorted(const std::vector<std::uint32_t>& order)
 {
-    dropSlots();
+    built_ = false;
     if (lineNames_.empty())
         return;
     std::vector<NameId> names;
@@ -79,24 +102,15 @@ void NameIndex::sorted(const std::vector<std::uint32_t>& order)
 
 void NameIndex::copiedFrom(const NameIndex& other)
 {
-    dropSlots();
+    built_ = false;
     lineNames_ = other.lineNames_;
     idGeneration_ = other.idGeneration_;
 }
 
 void NameIndex::forget()
 {
-    dropSlots();
-    lineNames_.clear();
-}
-
-void NameIndex::dropSlots()
-{
-    lastValid_ = false;
-    if (!built_)
-        return;
     built_ = false;
-    slots_.clear();
+    lineNames_.clear();
 }
 
 void NameIndex::checkGeneration()
@@ -105,54 +119,22 @@ void NameIndex::checkGeneration()
         return;
     idGeneration_ = nameIdGeneration();
     forget();
+    lastId_ = noName;
 }
 
 void NameIndex::build(const TStringList& list)
 {
     built_ = true;
+    const auto count = static_cast<std::size_t>(list.count());
     if (lineNames_.empty()) {
-        lineNames_.reserve(static_cast<std::size_t>(list.count()));
-        for (int i = 0; i < list.count(); ++i)
-            lineNames_.push_back(nameIdOfLine(list.at(i)));
+        lineNames_.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            lineNames_.push_back(idOfLineText(list.at(static_cast<int>(i))));
     }
-    for (int i = 0; i < list.count(); ++i)
-        indexLine(i);
-}
-
-void NameIndex::indexLine(int index)
-{
-    const NameId name = lineNames_[static_cast<std::size_t>(index)];
-    if (name == noName)
-        return;
-    const auto [slot, added] = slots_.try_emplace(name, NameSlot{index, 1});
-    if (!added) {
-        slot->second.first = std::min(slot->second.first, index);
-        ++slot->second.count;
-    }
-}
-
-// Forgets line index under its name; when it was the first line of that
-// name, the next one takes its place.
-void NameIndex::unindexLine(int index)
-{
-    const NameId name = lineNames_[static_cast<std::size_t>(index)];
-    if (name == noName)
-        return;
-    const auto slot = slots_.find(name);
-    if (slot == slots_.end())
-        return;
-    if (--slot->second.count == 0) {
-        slots_.erase(slot);
-        return;
-    }
-    if (slot->second.first != index)
-        return;
-    for (std::size_t next = static_cast<std::size_t>(index) + 1; next < lineNames_.size(); ++next) {
-        if (lineNames_[next] == name) {
-            slot->second.first = static_cast<int>(next);
-            return;
-        }
-    }
+    firstLines_.clear(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (lineNames_[i] != noName)
+            firstLines_.addIfAbsent(lineNames_[i], static_cast<std::int32_t>(i));
 }
 
 } // namespace varnok

@@ -133,27 +133,50 @@ void TStringList::assign(const TStringList& other)
     names_.copiedFrom(other.names_); // the name numbers come along
 }
 
-std::string_view TStringList::value(std::string_view name) const
+std::string_view TStringList::value(std::string_view name) const { return value({name, names_.idOfName(name)}); }
+
+void TStringList::setValue(std::string_view name, std::string_view value)
 {
-    const int index = names_.firstLineNamed(name, *this);
+    setValue({name, names_.idOfName(name)}, value);
+}
+
+TStringList::NumberedName TStringList::numberedNameAt(int index) const
+{
+    const std::string_view text = at(index);
+    const NameId id = names_.idOfLine(index, *this);
+    const std::string_view name = splitEntry(text).name;
+    return {name, id != NameIndex::noName ? id : names_.idOfName(name)};
+}
+
+std::string_view TStringList::value(NumberedName name) const
+{
+    const int index = names_.firstLineWithId(name.id, *this);
     if (index < 0)
         return {};
     return splitEntry(lines_[static_cast<std::size_t>(index)].text()).value;
 }
 
-void TStringList::setValue(std::string_view name, std::string_view value)
+void TStringList::setValue(NumberedName name, std::string_view value)
 {
-    const int index = names_.firstLineNamed(name, *this);
+    const int index = names_.firstLineWithId(name.id, *this);
     if (value.empty()) {
         if (index >= 0)
             remove(index);
         return;
     }
-    Line entry = storeText({name, "=", value});
-    if (index >= 0)
-        replaceLine(index, std::move(entry));
-    else
+    Line entry = storeText({name.name, "=", value});
+    if (index >= 0) {
+        names_.replacedWithId(index, name.id);
+        lines_[static_cast<std::size_t>(index)] = std::move(entry);
+        return;
+    }
+    if (name.id == NameIndex::noName) { // a name holding "=": the line's name is shorter
         appendLine(std::move(entry));
+        return;
+    }
+    const int appended = count();
+    lines_.push_back(std::move(entry));
+    names_.appendedWithId(appended, name.id);
 }
 
 void TStringList::sort()

@@ -59,6 +59,18 @@ public:
     // it; an empty value removes that first line instead.
     void setValue(std::string_view name, std::string_view value);
 
+    // A name with its number under the name comparison: looking it up in
+    // other lists needs no numbering of its spelling again.
+    struct NumberedName {
+        std::string_view name;
+        NameId id;
+    };
+    // The name of line index (the whole line when it holds no "="), numbered.
+    NumberedName numberedNameAt(int index) const;
+    // value and setValue for a numbered name.
+    std::string_view value(NumberedName name) const;
+    void setValue(NumberedName name, std::string_view value);
+
     // Sorts the whole lines by the name comparison, with the quicksort whose
     // steps decide where lines that compare equal end up.
     void sort();

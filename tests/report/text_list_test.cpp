@@ -1,5 +1,6 @@
 #include "report/error.hpp"
 #include "report/name_comparison.hpp"
+#include "report/tally_entry.hpp"
 #include "report/text_list.hpp"
 
 #include "support/lists.hpp"
@@ -152,6 +153,25 @@ TEST(ValueLookup, StaysRightThroughEveryKindOfChange)
     EXPECT_EQ(list.value("B"), "4");
     list.clear();
     EXPECT_EQ(list.value("b"), "");
+}
+
+// kivon walks one list and looks each line's name up in others by its
+// number: that must find what the spelling finds, for lines without "=" too.
+TEST(ValueLookup, NumberedNameFindsWhatItsSpellingFinds)
+{
+    const TStringList walked = listOf({"Kard=1", "pajzs", "kard=2"});
+    TStringList other = listOf({"KARD=5", "pajzs=7"});
+    for (int i = 0; i < walked.count(); ++i) {
+        const TStringList::NumberedName name = walked.numberedNameAt(i);
+        EXPECT_EQ(name.name, splitEntry(walked.at(i)).name);
+        EXPECT_EQ(walked.value(name), walked.value(name.name)) << i;
+        EXPECT_EQ(other.value(name), other.value(name.name)) << i;
+    }
+    other.setValue(walked.numberedNameAt(2), "9");
+    other.setValue(walked.numberedNameAt(1), "3");
+    other.append("ij=1");
+    other.setValue(walked.numberedNameAt(1), "");
+    EXPECT_THAT(linesOf(other), ElementsAre("kard=9", "ij=1"));
 }
 
 // The numbering of names starts afresh (as it does after very many names);
