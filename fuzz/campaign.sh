@@ -5,7 +5,7 @@
 # to part (build/fuzz-campaign/work-TARGET, seeded from fuzz/corpus), records
 # the part in fuzz/campaign.tsv (kept in the repository, so the campaign
 # carries over from machine to machine), and merges what it found into the
-# minimised corpus kept in fuzz/corpus.
+# minimised corpus kept in fuzz/corpus. A part may be stopped early with Ctrl+C.
 # The comparison target writes its two reports for every execution; they go
 # to memory (/dev/shm) when the machine has it.
 set -euo pipefail
@@ -22,12 +22,16 @@ tally=fuzz/campaign.tsv
 mkdir -p "$work"
 seeds=("fuzz/corpus/$target")
 [ "$target" = extraction ] && seeds+=(examples)
+status=0
 "$fuzzer" -runs="$runs" -max_total_time="$seconds" -timeout=1 -report_slow_units=1 -max_len=16384 -dict=fuzz/report.dict \
-    -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1 || {
+    -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1 || status=$?
+# A part stopped early (Ctrl+C, or SIGINT to the fuzzer) still counts what it
+# ran and keeps what it found; any other failure is a finding.
+if [ "$status" -ne 0 ] && [ "$status" -ne 72 ]; then
     tail -n 60 "$log"
     echo "fuzz_$target found a fault"
     exit 1
-}
+fi
 done_runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
 [ -f "$tally" ] || printf 'date\ttarget\tbuild\texecutions\n' > "$tally"
 printf '%s\t%s\t%s\t%s\n' "$(date -u +%F)" "$target" fuzz-campaign "$done_runs" >> "$tally"
