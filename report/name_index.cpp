@@ -85,12 +85,12 @@ void NameIndex::replacedWithId(int index, NameId id)
     // The table holds first lines only, so a line that changes its name
     // drops it, to be built again at the next lookup. Lists that are looked
     // up keep their lines' names, so this happens seldom.
-    built_ = false;
+    dropTable();
 }
 
 void NameIndex::sorted(const std::vector<std::uint32_t>& order)
 {
-    built_ = false;
+    dropTable();
     if (lineNames_.empty())
         return;
     std::vector<NameId> names;
@@ -102,15 +102,23 @@ void NameIndex::sorted(const std::vector<std::uint32_t>& order)
 
 void NameIndex::copiedFrom(const NameIndex& other)
 {
-    built_ = false;
+    dropTable();
     lineNames_ = other.lineNames_;
     idGeneration_ = other.idGeneration_;
 }
 
 void NameIndex::forget()
 {
-    built_ = false;
+    dropTable();
     lineNames_.clear();
+}
+
+// The table's memory goes with it: several large lists are indexed in turn,
+// and each holding a table it no longer uses would add up.
+void NameIndex::dropTable()
+{
+    built_ = false;
+    firstLines_ = NumberTable();
 }
 
 void NameIndex::checkGeneration()

@@ -61,6 +61,7 @@ private:
     // keep them up to date. Lists that are never looked up hold none.
     bool holdsNumbers();
     void build(const TStringList& list);
+    void dropTable();
 
     // The numbering generation the numbers below belong to.
     std::uint64_t idGeneration_ = 0;
