@@ -71,7 +71,10 @@ std::vector<HostileCase> hostileCases()
                     [] { return carried + repeat("1 kard (jó) "_cp, 10000); }},
         HostileCase{"20,000 entries closed by ) before a stray < and an open remark",
                     [] { return carried + repeat("1 kard (jó) "_cp, 20000) + std::string("x < [üres"_cp); }},
-        HostileCase{"10 MB without a line end", [] { return carried + repeat("1 kard ", 10 * 1024 * 1024 / 7); }},
+        // About 1.2 s on a quiet machine and up to 3.6 s beside two busy fuzzers;
+        // a cleaning quadratic in this line would take minutes.
+        HostileCase{"10 MB without a line end", [] { return carried + repeat("1 kard ", 10 * 1024 * 1024 / 7); },
+                    ordinaryPrevious, 5.0},
         HostileCase{"count at the 32-bit limit", [] { return carried + "2147483647 kard\r\n"; }},
         HostileCase{"sum beyond the 32-bit limit", [] { return carried + "2147483647 kard\r\n1 kard\r\n"; }},
         HostileCase{"count beyond the 32-bit limit", [] { return carried + "2147483648 kard\r\n"; }},
