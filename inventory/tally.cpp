@@ -33,13 +33,16 @@ void advance(ProgressIndicator& progress, std::int32_t step)
 void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
                       TStringList& endInventory, ProgressIndicator& progress)
 {
+    // The start inventory is the end inventory with the changes undone: most of
+    // its lines were sorted before.
+    SortKeyMemo sortedBefore;
     for (int i = 0; i < heldLines.count(); ++i) {
         const auto [countText, name] = splitItemLine(heldLines.at(i));
         const std::int32_t count = parseWholeNumber(countText);
         const std::int32_t held = countOrZero(endInventory.value(name));
         endInventory.setValue(name, writeWholeNumber(checkedAdd(held, count)));
     }
-    endInventory.sort();
+    endInventory.sort(&sortedBefore);
     advance(progress, endInventoryShare);
 
     for (int i = 0; i < changeLines.count(); ++i) {
@@ -48,7 +51,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         entry.append(name).append("=").append(countText);
         changeLines.replace(i, std::move(entry));
     }
-    changeLines.sort();
+    changeLines.sort(&sortedBefore);
     advance(progress, changeEntriesShare);
 
     startInventory.assign(endInventory);
@@ -58,7 +61,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         const std::int32_t held = countOrZero(startInventory.value(name));
         startInventory.setValue(name, writeWholeNumber(checkedSubtract(held, change)));
     }
-    startInventory.sort();
+    startInventory.sort(&sortedBefore);
     advance(progress, startInventoryShare);
 }
 

@@ -6,7 +6,7 @@
 
 namespace varnok {
 
-LineSorter::LineSorter(std::size_t count) : keys_(count) {}
+LineSorter::LineSorter(std::size_t count, SortKeyMemo* memo) : keys_(count, memo) {}
 
 void LineSorter::add(std::string_view text) { keys_.add(text, appendNameSortKey); }
 

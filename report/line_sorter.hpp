@@ -14,7 +14,8 @@ namespace varnok {
 // up follows from its very steps. The texts' sort keys are kept by SortKeys.
 class LineSorter {
 public:
-    explicit LineSorter(std::size_t count);
+    // With a memo, texts it has seen cost no new key (see SortKeyMemo).
+    explicit LineSorter(std::size_t count, SortKeyMemo* memo = nullptr);
 
     // Adds the next text; its position is the number added before it.
     void add(std::string_view text);

@@ -179,12 +179,12 @@ void TStringList::setValue(NumberedName name, std::string_view value)
     names_.appendedWithId(appended, name.id);
 }
 
-void TStringList::sort()
+void TStringList::sort(SortKeyMemo* memo)
 {
     std::vector<Line>& lines = lines_.contiguous();
     if (lines.size() < 2)
         return;
-    LineSorter sorter(lines.size());
+    LineSorter sorter(lines.size(), memo);
     for (const Line& line : lines)
         sorter.add(line.text());
     const std::vector<std::uint32_t> order = sorter.sortedOrder();

@@ -4,6 +4,7 @@
 #include "report/tally_entry.hpp"
 #include "storage/gap_vector.hpp"
 #include "storage/shared_text.hpp"
+#include "storage/sort_keys.hpp"
 
 #include <cstdint>
 #include <initializer_list>
@@ -72,8 +73,9 @@ public:
     void setValue(NumberedName name, std::string_view value);
 
     // Sorts the whole lines by the name comparison, with the quicksort whose
-    // steps decide where lines that compare equal end up.
-    void sort();
+    // steps decide where lines that compare equal end up. Sorts that share a
+    // memo compute each text's sort key once.
+    void sort(SortKeyMemo* memo = nullptr);
 
     // Replaces the lines by copies of other's lines.
     void assign(const TStringList& other);

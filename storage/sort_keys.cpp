@@ -2,7 +2,6 @@
 
 #include "storage/shared_text.hpp"
 
-
 namespace varnok {
 
 namespace {
@@ -14,10 +13,18 @@ constexpr std::size_t fewestRepeats = repeatSample / 4;
 
 } // namespace
 
-SortKeys::SortKeys(std::size_t count) { items_.reserve(count); }
+SortKeys::SortKeys(std::size_t count, SortKeyMemo* memo) : memo_(memo) { items_.reserve(count); }
 
 bool SortKeys::addRepeat(std::string_view text)
 {
+    if (memo_ != nullptr) {
+        const std::uint32_t number = memo_->texts_.add(text);
+        if (number == memo_->known_.size())
+            return false; // addKey remembers it
+        const SortKeyMemo::Known& known = memo_->known_[number];
+        items_.push_back(Item{known.prefix, known.key, known.length, static_cast<std::uint32_t>(items_.size())});
+        return true;
+    }
     if (lookForRepeats_ && items_.size() == repeatSample && repeats_ < fewestRepeats) {
         lookForRepeats_ = false;
         distinctTexts_.clear();
@@ -39,12 +46,14 @@ bool SortKeys::addRepeat(std::string_view text)
 
 void SortKeys::addKey(std::string_view computed)
 {
-    const std::string_view key = keys_.keep(computed);
+    const std::string_view key = (memo_ != nullptr ? memo_->keys_ : keys_).keep(computed);
     std::uint64_t prefix = 0;
     for (std::size_t i = 0; i < 8; ++i)
         prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
     items_.push_back(Item{prefix, key.data(), static_cast<std::uint32_t>(SharedText::checkedSize(key.size())),
                           static_cast<std::uint32_t>(items_.size())});
+    if (memo_ != nullptr)
+        memo_->known_.push_back(SortKeyMemo::Known{items_.back().prefix, items_.back().key, items_.back().length});
 }
 
 } // namespace varnok

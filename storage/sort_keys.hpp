@@ -13,6 +13,8 @@
 
 namespace varnok {
 
+class SortKeyMemo;
+
 // The sort keys of texts to be sorted, kept in an arena with an 8-byte prefix
 // beside each, so most comparisons touch no other memory. A text met again
 // (tally lists may repeat their lines) takes the key of its first occurrence
@@ -27,7 +29,8 @@ public:
         std::uint32_t position;
     };
 
-    explicit SortKeys(std::size_t count);
+    // With a memo, keys are taken from it and kept in it (see SortKeyMemo).
+    explicit SortKeys(std::size_t count, SortKeyMemo* memo = nullptr);
 
     // Adds the next text; makeKey(out, text) appends its key to out. Key
     // bytes are never 0, so a prefix padded with zeros keeps the key order.
@@ -62,6 +65,8 @@ private:
     bool addRepeat(std::string_view text);
     void addKey(std::string_view key);
 
+    SortKeyMemo* memo_;
+
     std::string key_; // the key being computed
     TextArena keys_;
     std::vector<Item> items_;
@@ -71,6 +76,23 @@ private:
     std::vector<std::uint32_t> firstPositions_;
     bool lookForRepeats_ = true;
     std::size_t repeats_ = 0;
+};
+
+// The keys of every text sorted with it, kept for later sorts: a tally sorts
+// its end inventory and then the start inventory made from it, which holds
+// mostly the same lines, and a key costs the collator thousands of
+// instructions where finding it again costs a hash lookup.
+class SortKeyMemo {
+private:
+    friend class SortKeys;
+    struct Known {
+        std::uint64_t prefix;
+        const char* key;
+        std::uint32_t length;
+    };
+    TextNumbering texts_;
+    std::vector<Known> known_; // by the text's number
+    TextArena keys_;
 };
 
 } // namespace varnok
