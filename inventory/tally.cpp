@@ -34,7 +34,9 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
                       TStringList& endInventory, ProgressIndicator& progress)
 {
     // The start inventory is the end inventory with the changes undone: most of
-    // its lines were sorted before.
+    // its lines were sorted before, with the end inventory. The change entries
+    // rarely repeat an inventory line, so keeping their keys would cost memory
+    // for nothing.
     SortKeyMemo sortedBefore;
     for (int i = 0; i < heldLines.count(); ++i) {
         const auto [countText, name] = splitItemLine(heldLines.at(i));
@@ -51,7 +53,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
         entry.append(name).append("=").append(countText);
         changeLines.replace(i, std::move(entry));
     }
-    changeLines.sort(&sortedBefore);
+    changeLines.sort();
     advance(progress, changeEntriesShare);
 
     startInventory.assign(endInventory);
