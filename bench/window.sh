@@ -74,7 +74,10 @@ sample() {
     local pause start now
     exec {pause}<> <(:) # a pipe nobody writes to: reading it times out
     start=${EPOCHREALTIME/./}
-    xdotool mousemove $((X + 8 + 76)) $((Y + 88 + 12)) click 1 # the middle of "Mehet"
+    # xdotool lingers about 0.1 s after the click before it exits: it runs
+    # beside the wait, so that a faster listing is not timed as 0.1 s.
+    xdotool mousemove $((X + 8 + 76)) $((Y + 88 + 12)) click 1 & # the middle of "Mehet"
+    local clicker=$!
     while :; do
         now=${EPOCHREALTIME/./}
         if [ -e "$result" ] && [ "$(stat -c %s "$result")" -ge "$expected_bytes" ]; then
@@ -88,6 +91,7 @@ sample() {
         read -r -t 0.01 -u "$pause" || true
     done
     exec {pause}<&-
+    wait "$clicker" || true
     kill "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
 }
