@@ -21,8 +21,9 @@ bool SortKeys::addRepeat(std::string_view text)
         const std::uint32_t number = memo_->texts_.add(text);
         if (number == memo_->known_.size())
             return false; // addKey remembers it
-        const SortKeyMemo::Known& known = memo_->known_[number];
-        items_.push_back(Item{known.prefix, known.key, known.length, static_cast<std::uint32_t>(items_.size())});
+        Item again = memo_->known_[number];
+        again.position = static_cast<std::uint32_t>(items_.size());
+        items_.push_back(again);
         return true;
     }
     if (lookForRepeats_ && items_.size() == repeatSample && repeats_ < fewestRepeats) {
@@ -53,7 +54,7 @@ void SortKeys::addKey(std::string_view computed)
     items_.push_back(Item{prefix, key.data(), static_cast<std::uint32_t>(SharedText::checkedSize(key.size())),
                           static_cast<std::uint32_t>(items_.size())});
     if (memo_ != nullptr)
-        memo_->known_.push_back(SortKeyMemo::Known{items_.back().prefix, items_.back().key, items_.back().length});
+        memo_->known_.push_back(items_.back());
 }
 
 } // namespace varnok

@@ -85,13 +85,8 @@ private:
 class SortKeyMemo {
 private:
     friend class SortKeys;
-    struct Known {
-        std::uint64_t prefix;
-        const char* key;
-        std::uint32_t length;
-    };
     TextNumbering texts_;
-    std::vector<Known> known_; // by the text's number
+    std::vector<SortKeys::Item> known_; // by the text's number; positions unused
     TextArena keys_;
 };
 
