@@ -8,6 +8,9 @@
 # minimised corpus kept in fuzz/corpus. A part may be stopped early with Ctrl+C.
 # The comparison target writes its two reports for every execution; they go
 # to memory (/dev/shm) when the machine has it.
+# Parts of one target may run side by side on several cores: give each a name
+# in CAMPAIGN_WORKER (say 1 and 2) so each keeps its own work corpus and log;
+# the tally and the merge into fuzz/corpus take turns under a lock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=$1
@@ -15,8 +18,9 @@ runs=$2
 seconds=${3:-0}
 build=build/fuzz-campaign
 fuzzer=$build/fuzz/fuzz_$target
-work=$build/work-$target
-log=$build/campaign-$target.log
+worker=${CAMPAIGN_WORKER:+-$CAMPAIGN_WORKER}
+work=$build/work-$target$worker
+log=$build/campaign-$target$worker.log
 tally=fuzz/campaign.tsv
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 mkdir -p "$work"
@@ -32,6 +36,8 @@ if [ "$status" -ne 0 ] && [ "$status" -ne 72 ]; then
     echo "fuzz_$target found a fault"
     exit 1
 fi
+exec 9> "$build/campaign.lock"
+flock 9
 done_runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
 [ -f "$tally" ] || printf 'date\ttarget\tbuild\texecutions\n' > "$tally"
 printf '%s\t%s\t%s\t%s\n' "$(date -u +%F)" "$target" fuzz-campaign "$done_runs" >> "$tally"
