@@ -1,7 +1,7 @@
 #include "compare/comparison_run.hpp"
 
+#include "compare/both_extractions.hpp"
 #include "compare/kivon.hpp"
-#include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"
 #include "report/text_file.hpp"
@@ -58,8 +58,8 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     // here, and keeps what the first report's names got for the second.
     forgetNameIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
-    kiszed(lists.prevReport, lists.prevStart, lists.prevEnd, scratch, progress);
-    kiszed(lists.curReport, lists.curStart, lists.curEnd, scratch, progress);
+    extractBoth({lists.prevReport, lists.prevStart, lists.prevEnd}, {lists.curReport, lists.curStart, lists.curEnd},
+                scratch, progress);
     kivon(lists.curStart, lists.prevEnd, lists.resultLines, progress);
     progress.setPosition(100);
     memo.showLines(lists.resultLines);

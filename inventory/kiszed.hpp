@@ -20,4 +20,13 @@ struct ExtractionScratch {
 void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
             ProgressIndicator& progress);
 
+// kiszed's two halves, for running the first half of one report beside
+// another report's extraction. The first clears both inventories and the
+// scratch lists and reads the report's sections into the scratch lists:
+void readReportSections(TStringList& report, TStringList& startInventory, TStringList& endInventory,
+                        ExtractionScratch scratch, ProgressIndicator& progress);
+// the second tallies the scratch lists into the inventories.
+void tallyReport(ExtractionScratch scratch, TStringList& startInventory, TStringList& endInventory,
+                 ProgressIndicator& progress);
+
 } // namespace varnok

@@ -14,4 +14,8 @@ inline constexpr std::int32_t changeEntriesShare = 1;
 inline constexpr std::int32_t startInventoryShare = 3;
 inline constexpr std::int32_t differencePassShare = 5;
 
+// How far one whole extraction moves the bar.
+inline constexpr std::int32_t extractionShare =
+    sectionPassShare + endInventoryShare + changeEntriesShare + startInventoryShare;
+
 } // namespace varnok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace varnok {
 
 // Where a run reports its progress: the window's progress bar, or a test's
@@ -20,6 +22,30 @@ public:
 
 private:
     int position_ = 0;
+};
+
+// Keeps the position and remembers every position set, so that they can be
+// shown later, in order, on another indicator (and checked by tests).
+class RecordingProgress : public ProgressIndicator {
+public:
+    explicit RecordingProgress(int start = 0) : position_(start) {}
+    int position() const override { return position_; }
+    void setPosition(int position) override
+    {
+        position_ = position;
+        positions.push_back(position);
+    }
+    // Sets every remembered position on progress, in the order they were set.
+    void replayOn(ProgressIndicator& progress) const
+    {
+        for (const int position : positions)
+            progress.setPosition(position);
+    }
+
+    std::vector<int> positions;
+
+private:
+    int position_;
 };
 
 } // namespace varnok

@@ -12,9 +12,10 @@ namespace varnok {
 
 // A block of text bytes that lines of one or more lists view: a loaded file,
 // a line that was cut in two, or a list's store of short texts. The block
-// lives while a handle to it does. The count is plain, not atomic: lists and
-// the texts they share stay on the thread that made them (work on another
-// thread hands its results back as plain data, never as lists). A block
+// lives while a handle to it does. The count is plain, not atomic: a list and
+// the texts it shares are used by one thread at a time (a thread may take
+// lists over, with every list that shares text with them, and hand them back
+// when it is joined). A block
 // holds less than 4 GiB, so that 32 bits tell where a line lies in it.
 class SharedText {
 public:

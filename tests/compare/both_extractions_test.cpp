@@ -1,0 +1,95 @@
+// Both reports extracted at once must give what two extractions one after the
+// other give: the same lists, progress positions and error. Run under
+// ThreadSanitizer by the tsan preset.
+#include "compare/both_extractions.hpp"
+#include "report/cp1250.hpp"
+#include "report/error.hpp"
+#include "support/lists.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+using namespace varnok::literals;
+using test::linesOf;
+using test::listOf;
+
+// Everything an extraction of two reports leaves behind.
+struct Outcome {
+    std::vector<std::vector<std::string>> lists;
+    std::vector<int> positions;
+    std::optional<std::string> error;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+template <typename Extraction>
+Outcome outcomeOf(const std::vector<std::string>& previousLines, const std::vector<std::string>& currentLines,
+                  Extraction extraction)
+{
+    TStringList previous = listOf(previousLines);
+    TStringList current = listOf(currentLines);
+    TStringList prevStart, prevEnd, curStart, curEnd, held, changes;
+    RecordingProgress progress(10);
+    Outcome outcome;
+    try {
+        extraction(ReportExtraction{previous, prevStart, prevEnd}, ReportExtraction{current, curStart, curEnd},
+                   ExtractionScratch{held, changes}, progress);
+    } catch (const Error& error) {
+        outcome.error = error.message();
+    }
+    outcome.positions = progress.positions;
+    // The current report's lists are compared only where the previous one
+    // was extracted: after its error they are left as they are.
+    const bool previousDone = !outcome.error || progress.position() >= 50;
+    outcome.lists = {linesOf(previous), linesOf(prevStart), linesOf(prevEnd)};
+    if (previousDone)
+        for (const TStringList* list : {&current, &curStart, &curEnd, &held, &changes})
+            outcome.lists.push_back(linesOf(*list));
+    return outcome;
+}
+
+void oneAfterTheOther(const ReportExtraction& previous, const ReportExtraction& current, ExtractionScratch scratch,
+                      ProgressIndicator& progress)
+{
+    kiszed(previous.report, previous.startInventory, previous.endInventory, scratch, progress);
+    kiszed(current.report, current.startInventory, current.endInventory, scratch, progress);
+}
+
+struct Pair {
+    const char* what;
+    std::vector<std::string> previous;
+    std::vector<std::string> current;
+};
+
+TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
+{
+    const std::string carried(std::string("NÁLAD LÉVŐ TÁRGYAK"_cp));
+    const std::string gained(std::string("EBBEN A FORDULÓBAN KERÜLT HOZZÁD..."_cp));
+    const std::string money(std::string("Pénz:5 arany"_cp));
+    const std::vector<Pair> pairs = {
+        {"both fine", {carried, "2 kard<BR>1 pajzs", money}, {carried, "3 kard) 1 ital", gained, "1 ital"}},
+        {"previous fails", {carried, "abc X"}, {carried, "1 kard"}},
+        {"current fails", {carried, "1 kard"}, {carried, "xyz Y"}},
+        {"both fail, each its own way", {carried, "abc X"}, {carried, "xyz Y"}},
+        {"previous empty", {}, {carried, "1 kard"}},
+        {"current empty", {carried, "1 kard"}, {}},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        const Outcome expected = outcomeOf(pair.previous, pair.current, oneAfterTheOther);
+        const Outcome got = outcomeOf(pair.previous, pair.current, extractBoth);
+        EXPECT_EQ(got.error, expected.error);
+        EXPECT_EQ(got.positions, expected.positions);
+        EXPECT_EQ(got.lists, expected.lists);
+    }
+}
+
+} // namespace
+} // namespace varnok
