@@ -11,9 +11,9 @@ namespace varnok {
 void extractBoth(const ReportExtraction& previous, const ReportExtraction& current, ExtractionScratch scratch,
                  ProgressIndicator& progress)
 {
-    // Only the current report's section pass runs on the second thread: the
-    // tallies of both at once would hold the working memory of two sorts at
-    // the same time.
+    // Only the current report's section pass runs on the second thread: both
+    // tallies at once would hold two name numberings and two sorts' keys at
+    // the same time (a third more memory for many names).
     const auto readCurrent = [&](ProgressIndicator& bar) {
         readReportSections(current.report, current.startInventory, current.endInventory, scratch, bar);
     };
