@@ -2,11 +2,11 @@
 // other give: the same lists, progress positions and error. Run under
 // ThreadSanitizer by the tsan preset.
 #include "compare/both_extractions.hpp"
+#include "inventory/progress_shares.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "support/lists.hpp"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,8 +25,6 @@ struct Outcome {
     std::vector<std::vector<std::string>> lists;
     std::vector<int> positions;
     std::optional<std::string> error;
-
-    bool operator==(const Outcome&) const = default;
 };
 
 template <typename Extraction>
@@ -36,7 +34,8 @@ Outcome outcomeOf(const std::vector<std::string>& previousLines, const std::vect
     TStringList previous = listOf(previousLines);
     TStringList current = listOf(currentLines);
     TStringList prevStart, prevEnd, curStart, curEnd, held, changes;
-    RecordingProgress progress(10);
+    constexpr int start = 10;
+    RecordingProgress progress(start);
     Outcome outcome;
     try {
         extraction(ReportExtraction{previous, prevStart, prevEnd}, ReportExtraction{current, curStart, curEnd},
@@ -47,7 +46,7 @@ Outcome outcomeOf(const std::vector<std::string>& previousLines, const std::vect
     outcome.positions = progress.positions;
     // The current report's lists are compared only where the previous one
     // was extracted: after its error they are left as they are.
-    const bool previousDone = !outcome.error || progress.position() >= 50;
+    const bool previousDone = !outcome.error || progress.position() >= start + extractionShare;
     outcome.lists = {linesOf(previous), linesOf(prevStart), linesOf(prevEnd)};
     if (previousDone)
         for (const TStringList* list : {&current, &curStart, &curEnd, &held, &changes})

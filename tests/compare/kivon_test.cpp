@@ -1,8 +1,8 @@
 #include "compare/kivon.hpp"
 #include "report/cp1250.hpp"
+#include "report/progress_indicator.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"
-#include "support/recording_progress.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::vector<std::string> listing(std::initializer_list<std::string_view> minuend
                                  std::initializer_list<std::string_view> subtracted)
 {
     TStringList result;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     kivon(listOf(minuend), listOf(subtracted), result, progress);
     return linesOf(result);
 }
@@ -45,7 +45,7 @@ class KivonListing : public testing::TestWithParam<ListingCase> {};
 TEST_P(KivonListing, Lines)
 {
     TStringList result;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     kivon(listOf(GetParam().minuend), listOf(GetParam().subtracted), result, progress);
     EXPECT_THAT(linesOf(result), ElementsAreArray(GetParam().lines));
 }
@@ -81,7 +81,7 @@ TEST(Kivon, ChangesNeitherInventory)
     const TStringList minuend = listOf({"b=1", "a=2"});
     const TStringList subtracted = listOf({"c=1"});
     TStringList result = listOf({"old"});
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     kivon(minuend, subtracted, result, progress);
     EXPECT_THAT(linesOf(minuend), ElementsAre("b=1", "a=2"));
     EXPECT_THAT(linesOf(subtracted), ElementsAre("c=1"));
@@ -94,7 +94,7 @@ std::vector<int> stepsFor(int n)
     for (int i = 0; i < n; ++i)
         minuend.append("item" + std::to_string(i) + "=1");
     TStringList result;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     kivon(minuend, TStringList(), result, progress);
     return progress.positions;
 }
@@ -119,7 +119,7 @@ TEST(Kivon, SecondPassStartsWhereTheFirstLeftTheBar)
         subtracted.append("s" + std::to_string(i) + "=1");
     }
     TStringList result;
-    test::RecordingProgress progress(90);
+    RecordingProgress progress(90);
     kivon(minuend, subtracted, result, progress);
     EXPECT_THAT(progress.positions, ElementsAre(90, 90, 91, 92, 92, 92, 93, 94, 94, 94, //
                                                 94, 94, 95, 96, 96, 96, 97, 98, 98, 98));

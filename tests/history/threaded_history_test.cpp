@@ -6,7 +6,7 @@
 #include "history/turn_history.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"
-#include "support/recording_progress.hpp"
+#include "report/progress_indicator.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gmock/gmock.h>
@@ -48,7 +48,7 @@ protected:
     std::string compare(std::string_view code, std::string_view turn, const char* resultName) const
     {
         TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result;
-        test::RecordingProgress progress;
+        RecordingProgress progress;
         NoWindow window;
         runComparison(ReportFolder(dir.path()), code, turn,
                       {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, held, changes, result}, progress,

@@ -1,8 +1,8 @@
 #include "inventory/kiszed.hpp"
 #include "report/cp1250.hpp"
+#include "report/progress_indicator.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"
-#include "support/recording_progress.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     TStringList end;
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress{10};
+    RecordingProgress progress{10};
 
     void run(TStringList& report) { kiszed(report, start, end, ExtractionScratch{held, changes}, progress); }
 };

@@ -1,9 +1,9 @@
 #include "inventory/read_sections.hpp"
 #include "inventory/report_texts.hpp"
 #include "report/cp1250.hpp"
+#include "report/progress_indicator.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"
-#include "support/recording_progress.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ Collected readReport(TStringList report)
 {
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     readSections(report, held, changes, progress);
     return {linesOf(held), linesOf(changes)};
 }
@@ -114,7 +114,7 @@ TEST(ReadSections, CutOffRemaindersAreVisitedAndStayInTheReport)
     TStringList report = listOf({carried, "1 kard<BR>2 pajzs) 3 alma", "Vége"_cp});
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     readSections(report, held, changes, progress);
     EXPECT_THAT(linesOf(held), ElementsAre("1 kard", "2 pajzs)", "3 alma"));
     EXPECT_THAT(linesOf(report),
@@ -126,7 +126,7 @@ TEST(ReadSections, ProgressMovesByTheShareOfLinesVisited)
     TStringList report = listOf({"a", "b", "c", "d"});
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress(10);
+    RecordingProgress progress(10);
     readSections(report, held, changes, progress);
     EXPECT_THAT(progress.positions, ElementsAre(19, 28, 36, 45));
 }
@@ -137,7 +137,7 @@ TEST(ReadSections, ProgressShareIsHeldInExtendedPrecision)
         TStringList report = listOf(std::vector<std::string>(static_cast<std::size_t>(lineCount), "x"));
         TStringList held;
         TStringList changes;
-        test::RecordingProgress progress;
+        RecordingProgress progress;
         readSections(report, held, changes, progress);
         return progress.positions;
     };
@@ -155,7 +155,7 @@ TEST(ReadSections, ProgressCanGoBackWhenALineIsCut)
     TStringList report = listOf({"a", "b", "c) d<BR>e"});
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     readSections(report, held, changes, progress);
     // The third line's two cuts raise the count from 3 to 5: 3 of 5 is less than 2 of 3.
     EXPECT_THAT(progress.positions, ElementsAre(12, 23, 21, 28, 35));
@@ -166,7 +166,7 @@ TEST(ReadSections, ReportWithoutLinesIsAListIndexError)
     TStringList report;
     TStringList held;
     TStringList changes;
-    test::RecordingProgress progress(10);
+    RecordingProgress progress(10);
     EXPECT_EQ(test::errorOf([&] { readSections(report, held, changes, progress); }), "List index out of bounds (0)");
     EXPECT_THAT(progress.positions, IsEmpty());
 }

@@ -1,7 +1,7 @@
 #include "inventory/tally.hpp"
+#include "report/progress_indicator.hpp"
 #include "support/error_of.hpp"
 #include "support/lists.hpp"
-#include "support/recording_progress.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ Tally tally(std::initializer_list<std::string_view> held, std::initializer_list<
     TStringList changeLines = listOf(changes);
     TStringList start;
     TStringList end;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     tallyInventories(heldLines, changeLines, start, end, progress);
     return {linesOf(end), linesOf(start), linesOf(changeLines)};
 }
@@ -37,7 +37,7 @@ TEST(Tally, NothingHeldNothingChangedStillMovesTheBar)
     TStringList changes;
     TStringList start;
     TStringList end;
-    test::RecordingProgress progress(45);
+    RecordingProgress progress(45);
     tallyInventories(held, changes, start, end, progress);
     EXPECT_THAT(linesOf(end), IsEmpty());
     EXPECT_THAT(linesOf(start), IsEmpty());
@@ -77,7 +77,7 @@ TEST_P(StartOfTurn, TakesEachChangeBackOut)
     TStringList changes = listOf(GetParam().changes);
     TStringList start;
     TStringList end;
-    test::RecordingProgress progress;
+    RecordingProgress progress;
     tallyInventories(held, changes, start, end, progress);
     EXPECT_THAT(linesOf(start), testing::ElementsAreArray(GetParam().start));
 }
@@ -129,7 +129,7 @@ TEST(Tally, ErrorLeavesWhatWasBuiltAndTheBarWhereItWas)
     TStringList changes;
     TStringList start;
     TStringList end;
-    test::RecordingProgress progress(45);
+    RecordingProgress progress(45);
     EXPECT_EQ(test::errorOf([&] { tallyInventories(held, changes, start, end, progress); }),
               "'x' is not a valid integer value");
     EXPECT_THAT(linesOf(end), ElementsAre("a=1"));

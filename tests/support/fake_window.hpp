@@ -3,7 +3,6 @@
 // Without GoogleTest: the fuzz targets and the benchmarks use it too.
 #include "compare/comparison_run.hpp"
 #include "lists.hpp"
-#include "recording_progress.hpp"
 #include "report/progress_indicator.hpp"
 
 #include <string>
