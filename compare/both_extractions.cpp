@@ -37,8 +37,7 @@ void extractBoth(const ReportExtraction& previous, const ReportExtraction& curre
     } catch (const std::system_error&) {
         // No second thread to be had: one after the other, on this one.
         kiszed(previous.report, previous.startInventory, previous.endInventory, scratch, progress);
-        readCurrent(progress);
-        tallyCurrent();
+        kiszed(current.report, current.startInventory, current.endInventory, scratch, progress);
         return;
     }
     try {
