@@ -1,6 +1,7 @@
 #include "inventory/tally.hpp"
 
 #include "inventory/progress_shares.hpp"
+#include "inventory/running_totals.hpp"
 #include "report/whole_number.hpp"
 
 #include <string_view>
@@ -38,12 +39,13 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
     // rarely repeat an inventory line, so keeping their keys would cost memory
     // for nothing.
     SortKeyMemo sortedBefore;
-    for (int i = 0; i < heldLines.count(); ++i) {
-        const auto [countText, name] = splitItemLine(heldLines.at(i));
-        const std::int32_t count = parseWholeNumber(countText);
-        const std::int32_t held = countOrZero(endInventory.value(name));
-        endInventory.setValue(name, writeWholeNumber(checkedAdd(held, count)));
-    }
+    RunningTotals held(endInventory, RunningTotals::Sign::add);
+    addAndWrite(held, [&heldLines](RunningTotals& totals) {
+        for (int i = 0; i < heldLines.count(); ++i) {
+            const auto [countText, name] = splitItemLine(heldLines.at(i));
+            totals.add(name, parseWholeNumber(countText));
+        }
+    });
     endInventory.sort(&sortedBefore);
     advance(progress, endInventoryShare);
 
@@ -57,12 +59,13 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
     advance(progress, changeEntriesShare);
 
     startInventory.assign(endInventory);
-    for (int i = 0; i < changeLines.count(); ++i) {
-        const auto [name, countText] = splitEntry(changeLines.at(i));
-        const std::int32_t change = parseWholeNumber(countText);
-        const std::int32_t held = countOrZero(startInventory.value(name));
-        startInventory.setValue(name, writeWholeNumber(checkedSubtract(held, change)));
-    }
+    RunningTotals changed(startInventory, RunningTotals::Sign::subtract);
+    addAndWrite(changed, [&changeLines](RunningTotals& totals) {
+        for (int i = 0; i < changeLines.count(); ++i) {
+            const auto [name, countText] = splitEntry(changeLines.at(i));
+            totals.add(name, parseWholeNumber(countText));
+        }
+    });
     startInventory.sort(&sortedBefore);
     advance(progress, startInventoryShare);
 }

@@ -133,19 +133,16 @@ void TStringList::assign(const TStringList& other)
     names_.copiedFrom(other.names_); // the name numbers come along
 }
 
-std::string_view TStringList::value(std::string_view name) const { return value({name, names_.idOfName(name)}); }
+std::string_view TStringList::value(std::string_view name) const { return value(numberedName(name)); }
 
-void TStringList::setValue(std::string_view name, std::string_view value)
-{
-    setValue({name, names_.idOfName(name)}, value);
-}
+void TStringList::setValue(std::string_view name, std::string_view value) { setValue(numberedName(name), value); }
 
 TStringList::NumberedName TStringList::numberedNameAt(int index) const
 {
     const std::string_view text = at(index);
     const NameId id = names_.idOfLine(index, *this);
     const std::string_view name = splitEntry(text).name;
-    return {name, id != NameIndex::noName ? id : names_.idOfName(name)};
+    return id != NameIndex::noName ? NumberedName{name, id} : numberedName(name);
 }
 
 std::string_view TStringList::value(NumberedName name) const

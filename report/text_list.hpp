@@ -68,6 +68,8 @@ public:
     };
     // The name of line index (the whole line when it holds no "="), numbered.
     NumberedName numberedNameAt(int index) const;
+    // A name numbered (NameIndex::noName when it holds "=").
+    NumberedName numberedName(std::string_view name) const { return {name, names_.idOfName(name)}; }
     // value and setValue for a numbered name.
     std::string_view value(NumberedName name) const;
     void setValue(NumberedName name, std::string_view value);
