@@ -2,9 +2,12 @@
 
 #include "inventory/progress_shares.hpp"
 #include "inventory/running_totals.hpp"
+#include "report/background_sort.hpp"
 #include "report/whole_number.hpp"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace varnok {
 namespace {
@@ -22,6 +25,18 @@ ItemLine splitItemLine(std::string_view entry)
     if (blank == std::string_view::npos)
         return {{}, entry};
     return {entry.substr(0, blank), entry.substr(blank + 1)};
+}
+
+// Each change entry "count name" becomes name=count, and they are sorted.
+void rewriteAndSortChanges(TStringList& changeLines)
+{
+    for (int i = 0; i < changeLines.count(); ++i) {
+        const auto [countText, name] = splitItemLine(changeLines.at(i));
+        std::string entry;
+        entry.append(name).append("=").append(countText);
+        changeLines.replace(i, std::move(entry));
+    }
+    changeLines.sort();
 }
 
 void advance(ProgressIndicator& progress, std::int32_t step)
@@ -46,16 +61,17 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
             totals.add(name, parseWholeNumber(countText));
         }
     });
-    endInventory.sort(&sortedBefore);
-    advance(progress, endInventoryShare);
 
-    for (int i = 0; i < changeLines.count(); ++i) {
-        const auto [countText, name] = splitItemLine(changeLines.at(i));
-        std::string entry;
-        entry.append(name).append("=").append(countText);
-        changeLines.replace(i, std::move(entry));
+    // The two sorts need nothing of each other.
+    BackgroundSort sortingEnd(endInventory, &sortedBefore);
+    try {
+        rewriteAndSortChanges(changeLines);
+    } catch (...) {
+        sortingEnd.join(); // the end inventory's failure is the earlier one
+        throw;
     }
-    changeLines.sort();
+    sortingEnd.join();
+    advance(progress, endInventoryShare);
     advance(progress, changeEntriesShare);
 
     startInventory.assign(endInventory);

@@ -67,6 +67,21 @@ struct Pair {
     std::vector<std::string> current;
 };
 
+// A report long enough that its tally sorts on a second thread too: names
+// that repeat, some spelt in capitals, and a few lost and gained.
+std::vector<std::string> longReport(const std::string& carried, const std::string& gained, int seed)
+{
+    std::vector<std::string> lines = {carried};
+    for (int i = 0; i < 6000; ++i) {
+        const int item = (i * 7919 + seed) % 2500;
+        lines.push_back(std::to_string(1 + i % 5) + (item % 3 == 0 ? " KARD" : " kard") + std::to_string(item));
+    }
+    lines.push_back(gained);
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back(std::to_string(1 + i % 3) + " ital" + std::to_string((i * 31 + seed) % 1000));
+    return lines;
+}
+
 TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
 {
     const std::string carried(std::string("NÁLAD LÉVŐ TÁRGYAK"_cp));
@@ -79,6 +94,7 @@ TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
         {"both fail, each its own way", {carried, "abc X"}, {carried, "xyz Y"}},
         {"previous empty", {}, {carried, "1 kard"}},
         {"current empty", {carried, "1 kard"}, {}},
+        {"long enough for sorts beside", longReport(carried, gained, 1), longReport(carried, gained, 2)},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);

@@ -1,0 +1,45 @@
+// A sort on a second thread must leave the list as a sort on this one does.
+// Run under ThreadSanitizer by the tsan preset.
+#include "report/background_sort.hpp"
+#include "support/lists.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+using test::linesOf;
+using test::listOf;
+
+std::vector<std::string> entries(int count)
+{
+    // Names equal but for case, so the quicksort's own steps place them.
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back((i % 2 == 0 ? "Kard" : "kard") + std::to_string(i * 7 % 97) + "=" + std::to_string(i % 5));
+    return lines;
+}
+
+TEST(BackgroundSort, SortsShortAndLongListsAsSortDoes)
+{
+    for (const int count : {0, 5, 3000}) {
+        SCOPED_TRACE(count);
+        TStringList expected = listOf(entries(count));
+        expected.sort();
+        TStringList list = listOf(entries(count));
+        SortKeyMemo memo;
+        BackgroundSort sorting(list, &memo);
+        sorting.join();
+        EXPECT_EQ(linesOf(list), linesOf(expected));
+        // The keys it kept serve a later sort on this thread.
+        TStringList again = listOf(entries(count));
+        again.sort(&memo);
+        EXPECT_EQ(linesOf(again), linesOf(expected));
+    }
+}
+
+} // namespace
+} // namespace varnok
