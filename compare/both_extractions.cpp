@@ -1,6 +1,7 @@
 #include "compare/both_extractions.hpp"
 
 #include "inventory/progress_shares.hpp"
+#include "inventory/tally.hpp"
 
 #include <exception>
 #include <system_error>
@@ -11,9 +12,9 @@ namespace varnok {
 void extractBoth(const ReportExtraction& previous, const ReportExtraction& current, ExtractionScratch scratch,
                  ProgressIndicator& progress)
 {
-    // Only the current report's section pass runs on the second thread: both
-    // tallies at once would hold two name numberings and two sorts' keys at
-    // the same time (a third more memory for many names).
+    // The current report's tally stays on this thread: both tallies at once
+    // would hold two name numberings and two sorts' keys at the same time (a
+    // third more memory for many names).
     const auto readCurrent = [&](ProgressIndicator& bar) {
         readReportSections(current.report, current.startInventory, current.endInventory, scratch, bar);
     };
@@ -40,18 +41,30 @@ void extractBoth(const ReportExtraction& previous, const ReportExtraction& curre
         kiszed(current.report, current.startInventory, current.endInventory, scratch, progress);
         return;
     }
+    // The previous report's start inventory is not compared: its sort runs
+    // on beside the current report's tally.
+    TaskBeside sortingPreviousStart;
     try {
-        kiszed(previous.report, previous.startInventory, previous.endInventory, {previousHeld, previousChanges},
-               progress);
+        readReportSections(previous.report, previous.startInventory, previous.endInventory,
+                           {previousHeld, previousChanges}, progress);
+        sortingPreviousStart = tallyLeavingStartSortBeside(previousHeld, previousChanges, previous.startInventory,
+                                                           previous.endInventory, progress);
     } catch (...) {
         second.join();
         throw;
     }
     second.join();
     currentProgress.replayOn(progress);
+    if (!currentError) {
+        try {
+            tallyCurrent();
+        } catch (...) {
+            currentError = std::current_exception();
+        }
+    }
+    sortingPreviousStart.join(); // the previous report's failure is the earlier one
     if (currentError)
         std::rethrow_exception(currentError);
-    tallyCurrent();
 }
 
 } // namespace varnok

@@ -2,7 +2,7 @@
 
 #include "inventory/progress_shares.hpp"
 #include "inventory/running_totals.hpp"
-#include "report/background_sort.hpp"
+#include "report/sort_beside.hpp"
 #include "report/whole_number.hpp"
 
 #include <string>
@@ -44,16 +44,12 @@ void advance(ProgressIndicator& progress, std::int32_t step)
     progress.setPosition(checkedAdd(progress.position(), step));
 }
 
-} // namespace
-
-void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
-                      TStringList& endInventory, ProgressIndicator& progress)
+// The tally up to its last step. With endKeys, the end inventory's sort keys
+// are kept there for the start inventory's sort, which mostly holds the same
+// lines; without, that sort computes its own keys (on the second thread).
+void tallyUpToStartSort(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
+                        TStringList& endInventory, ProgressIndicator& progress, SortKeyMemo* endKeys)
 {
-    // The start inventory is the end inventory with the changes undone: most of
-    // its lines were sorted before, with the end inventory. The change entries
-    // rarely repeat an inventory line, so keeping their keys would cost memory
-    // for nothing.
-    SortKeyMemo sortedBefore;
     RunningTotals held(endInventory, RunningTotals::Sign::add);
     addAndWrite(held, [&heldLines](RunningTotals& totals) {
         for (int i = 0; i < heldLines.count(); ++i) {
@@ -63,7 +59,7 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
     });
 
     // The two sorts need nothing of each other.
-    BackgroundSort sortingEnd(endInventory, &sortedBefore);
+    TaskBeside sortingEnd = sortBeside(endInventory, endKeys);
     try {
         rewriteAndSortChanges(changeLines);
     } catch (...) {
@@ -82,8 +78,31 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
             totals.add(name, parseWholeNumber(countText));
         }
     });
-    startInventory.sort(&sortedBefore);
+}
+
+} // namespace
+
+void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
+                      TStringList& endInventory, ProgressIndicator& progress)
+{
+    // The change entries rarely repeat an inventory line, so keeping their
+    // keys too would cost memory for nothing.
+    SortKeyMemo endKeys;
+    tallyUpToStartSort(heldLines, changeLines, startInventory, endInventory, progress, &endKeys);
+    startInventory.sort(&endKeys);
     advance(progress, startInventoryShare);
+}
+
+TaskBeside tallyLeavingStartSortBeside(const TStringList& heldLines, TStringList& changeLines,
+                                       TStringList& startInventory, TStringList& endInventory,
+                                       ProgressIndicator& progress)
+{
+    // No keys are kept between the two sorts: the second thread computes the
+    // start inventory's keys anew, and this one goes on without holding any.
+    tallyUpToStartSort(heldLines, changeLines, startInventory, endInventory, progress, nullptr);
+    TaskBeside sorting = sortBeside(startInventory, nullptr);
+    advance(progress, startInventoryShare);
+    return sorting;
 }
 
 } // namespace varnok

@@ -2,6 +2,7 @@
 
 #include "report/progress_indicator.hpp"
 #include "report/text_list.hpp"
+#include "storage/task_beside.hpp"
 
 namespace varnok {
 
@@ -13,5 +14,13 @@ namespace varnok {
 // not a whole number and "Integer overflow" for a sum beyond 32 bits.
 void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
                       TStringList& endInventory, ProgressIndicator& progress);
+
+// tallyInventories, but its last step, the start inventory's sort, is left
+// running on a second thread: join the task before the start inventory is
+// used (progress is already past it). For an inventory that the comparison
+// does not read, so the sort may run beside the next report's tally.
+TaskBeside tallyLeavingStartSortBeside(const TStringList& heldLines, TStringList& changeLines,
+                                       TStringList& startInventory, TStringList& endInventory,
+                                       ProgressIndicator& progress);
 
 } // namespace varnok

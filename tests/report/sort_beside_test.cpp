@@ -1,6 +1,6 @@
 // A sort on a second thread must leave the list as a sort on this one does.
 // Run under ThreadSanitizer by the tsan preset.
-#include "report/background_sort.hpp"
+#include "report/sort_beside.hpp"
 #include "support/lists.hpp"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ std::vector<std::string> entries(int count)
     return lines;
 }
 
-TEST(BackgroundSort, SortsShortAndLongListsAsSortDoes)
+TEST(SortBeside, SortsShortAndLongListsAsSortDoes)
 {
     for (const int count : {0, 5, 3000}) {
         SCOPED_TRACE(count);
@@ -31,8 +31,7 @@ TEST(BackgroundSort, SortsShortAndLongListsAsSortDoes)
         expected.sort();
         TStringList list = listOf(entries(count));
         SortKeyMemo memo;
-        BackgroundSort sorting(list, &memo);
-        sorting.join();
+        sortBeside(list, &memo).join();
         EXPECT_EQ(linesOf(list), linesOf(expected));
         // The keys it kept serve a later sort on this thread.
         TStringList again = listOf(entries(count));
