@@ -62,7 +62,7 @@ void kivon(const TStringList& minuend, const TStringList& subtracted, TStringLis
     result.clear();
     differencePass(minuend, subtracted, Walked::subtracted, result, progress);
     differencePass(minuend, subtracted, Walked::minuend, result, progress);
-    result.sort();
+    result.sortWithKeysOnTwoThreads();
     formatListing(result);
 }
 

@@ -10,6 +10,8 @@ LineSorter::LineSorter(std::size_t count, SortKeyMemo* memo) : keys_(count, memo
 
 void LineSorter::add(std::string_view text) { keys_.add(text, appendNameSortKey); }
 
+void LineSorter::append(LineSorter&& other) { keys_.append(std::move(other.keys_)); }
+
 std::vector<std::uint32_t> LineSorter::sortedOrder()
 {
     const std::vector<SortKeys::Item>& items = keys_.items();
@@ -28,7 +30,9 @@ std::vector<std::uint32_t> LineSorter::sortedOrder()
 void LineSorter::sort(std::ptrdiff_t lo, std::ptrdiff_t hi)
 {
     std::vector<SortKeys::Item>& items = keys_.items();
-    const auto at = [&items](std::ptrdiff_t index) -> SortKeys::Item& { return items[static_cast<std::size_t>(index)]; };
+    const auto at = [&items](std::ptrdiff_t index) -> SortKeys::Item& {
+        return items[static_cast<std::size_t>(index)];
+    };
     while (lo < hi) {
         std::ptrdiff_t i = lo;
         std::ptrdiff_t j = hi;

@@ -19,6 +19,8 @@ public:
 
     // Adds the next text; its position is the number added before it.
     void add(std::string_view text);
+    // Adds the texts other was given, in its order, after these.
+    void append(LineSorter&& other);
 
     // The positions of the added texts in sorted order.
     std::vector<std::uint32_t> sortedOrder();

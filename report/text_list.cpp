@@ -2,6 +2,7 @@
 
 #include "report/error.hpp"
 #include "report/line_sorter.hpp"
+#include "storage/task_beside.hpp"
 
 #include <algorithm>
 
@@ -178,13 +179,42 @@ void TStringList::setValue(NumberedName name, std::string_view value)
 
 void TStringList::sort(SortKeyMemo* memo)
 {
-    std::vector<Line>& lines = lines_.contiguous();
+    const std::vector<Line>& lines = lines_.contiguous();
     if (lines.size() < 2)
         return;
     LineSorter sorter(lines.size(), memo);
     for (const Line& line : lines)
         sorter.add(line.text());
-    const std::vector<std::uint32_t> order = sorter.sortedOrder();
+    reorder(sorter.sortedOrder());
+}
+
+void TStringList::sortWithKeysOnTwoThreads()
+{
+    const std::vector<Line>& lines = lines_.contiguous();
+    // Below this many lines a second thread costs about what it saves.
+    constexpr std::size_t worthAThread = 4096;
+    if (lines.size() < worthAThread) {
+        sort();
+        return;
+    }
+    const std::size_t half = lines.size() / 2;
+    LineSorter earlier(half);
+    LineSorter later(lines.size() - half);
+    // The thread only reads the lines' bytes, as this one does.
+    TaskBeside keyingLater([&lines, &later, half] {
+        for (std::size_t i = half; i < lines.size(); ++i)
+            later.add(lines[i].text());
+    });
+    for (std::size_t i = 0; i < half; ++i)
+        earlier.add(lines[i].text());
+    keyingLater.join();
+    earlier.append(std::move(later));
+    reorder(earlier.sortedOrder());
+}
+
+void TStringList::reorder(const std::vector<std::uint32_t>& order)
+{
+    std::vector<Line>& lines = lines_.contiguous();
     std::vector<Line> sorted;
     sorted.reserve(lines.size());
     for (const std::uint32_t position : order)

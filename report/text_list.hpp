@@ -78,6 +78,10 @@ public:
     // steps decide where lines that compare equal end up. Sorts that share a
     // memo compute each text's sort key once.
     void sort(SortKeyMemo* memo = nullptr);
+    // The same sort (without a memo), the sort keys of the later half of the
+    // lines computed on a second thread meanwhile: for a large list sorted
+    // while nothing else is under way.
+    void sortWithKeysOnTwoThreads();
 
     // Replaces the lines by copies of other's lines.
     void assign(const TStringList& other);
@@ -99,6 +103,8 @@ private:
     void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
     void checkIndex(int index, int limit) const;
+    // Puts the lines in order: line i becomes the former line order[i].
+    void reorder(const std::vector<std::uint32_t>& order);
 
     GapVector<Line> lines_;
     // Where copies of new texts go; a fresh block, twice as large up to a

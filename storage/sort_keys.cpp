@@ -57,4 +57,22 @@ void SortKeys::addKey(std::string_view computed)
         memo_->known_.push_back(items_.back());
 }
 
+void SortKeys::append(SortKeys&& other)
+{
+    const auto offset = static_cast<std::uint32_t>(items_.size());
+    items_.reserve(items_.size() + other.items_.size());
+    for (Item item : other.items_) {
+        item.position += offset;
+        items_.push_back(item);
+    }
+    appendedKeys_.push_back(std::move(other.keys_));
+    for (TextArena& keys : other.appendedKeys_)
+        appendedKeys_.push_back(std::move(keys));
+    other.items_.clear();
+    // Repeats of texts before the appended ones are no longer looked for.
+    lookForRepeats_ = false;
+    distinctTexts_.clear();
+    firstPositions_ = {};
+}
+
 } // namespace varnok

@@ -46,6 +46,10 @@ public:
 
     std::vector<Item>& items() { return items_; }
 
+    // Adds the items of other after these, as if its texts had been added
+    // here, keeping its keys where they are. Neither may have a memo.
+    void append(SortKeys&& other);
+
     // The byte order of the two items' keys; inline, as a sort calls it most.
     static bool less(const Item& a, const Item& b)
     {
@@ -69,6 +73,7 @@ private:
 
     std::string key_; // the key being computed
     TextArena keys_;
+    std::vector<TextArena> appendedKeys_; // the keys of appended items
     std::vector<Item> items_;
     // The distinct texts met so far, and the position of each one's first
     // item, while repeats are looked for.

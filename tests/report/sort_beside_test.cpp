@@ -40,5 +40,21 @@ TEST(SortBeside, SortsShortAndLongListsAsSortDoes)
     }
 }
 
+TEST(SortWithKeysOnTwoThreads, SortsShortAndLongListsAsSortDoes)
+{
+    // 9000 lines: repeated texts in both halves, names equal but for case.
+    for (const int count : {1, 5, 9000}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines = entries(count);
+        for (int i = 0; i < count; i += 3)
+            lines[static_cast<std::size_t>(i)] = "ital=1";
+        TStringList expected = listOf(lines);
+        expected.sort();
+        TStringList list = listOf(lines);
+        list.sortWithKeysOnTwoThreads();
+        EXPECT_EQ(linesOf(list), linesOf(expected));
+    }
+}
+
 } // namespace
 } // namespace varnok
