@@ -2,6 +2,7 @@
 
 #include "inventory/progress_shares.hpp"
 #include "inventory/running_totals.hpp"
+#include "report/line_sorter.hpp"
 #include "report/sort_beside.hpp"
 #include "report/whole_number.hpp"
 
@@ -39,6 +40,29 @@ void rewriteAndSortChanges(TStringList& changeLines)
     changeLines.sort();
 }
 
+// Sorts the end inventory, keeping its keys in endKeys when given, and
+// rewrites and sorts the change entries: the two need nothing of each other,
+// so the second thread takes one of them.
+void sortEndAndChanges(TStringList& endInventory, TStringList& changeLines, SortKeyMemo* endKeys)
+{
+    if (endKeys == nullptr && changeLines.count() >= linesWorthAThread) {
+        // With no keys to keep, the end inventory's sort, the larger one,
+        // shares its keys out between both threads too.
+        TaskBeside sortingChanges([&changeLines] { rewriteAndSortChanges(changeLines); });
+        endInventory.sortWithKeysOnTwoThreads();
+        sortingChanges.join();
+        return;
+    }
+    TaskBeside sortingEnd = sortBeside(endInventory, endKeys);
+    try {
+        rewriteAndSortChanges(changeLines);
+    } catch (...) {
+        sortingEnd.join(); // the end inventory's failure is the earlier one
+        throw;
+    }
+    sortingEnd.join();
+}
+
 void advance(ProgressIndicator& progress, std::int32_t step)
 {
     progress.setPosition(checkedAdd(progress.position(), step));
@@ -58,15 +82,7 @@ void tallyUpToStartSort(const TStringList& heldLines, TStringList& changeLines, 
         }
     });
 
-    // The two sorts need nothing of each other.
-    TaskBeside sortingEnd = sortBeside(endInventory, endKeys);
-    try {
-        rewriteAndSortChanges(changeLines);
-    } catch (...) {
-        sortingEnd.join(); // the end inventory's failure is the earlier one
-        throw;
-    }
-    sortingEnd.join();
+    sortEndAndChanges(endInventory, changeLines, endKeys);
     advance(progress, endInventoryShare);
     advance(progress, changeEntriesShare);
 

@@ -9,6 +9,10 @@
 
 namespace varnok {
 
+// Below this many lines a sort takes about as long as starting a thread and
+// opening its collator: shorter lists are sorted on one thread.
+inline constexpr int linesWorthAThread = 2048;
+
 // Orders texts by the name comparison with the program's quicksort, which
 // partitions around the middle element: where texts that compare equal end
 // up follows from its very steps. The texts' sort keys are kept by SortKeys.

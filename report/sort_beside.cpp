@@ -1,17 +1,12 @@
 #include "report/sort_beside.hpp"
 
+#include "report/line_sorter.hpp"
+
 namespace varnok {
-namespace {
-
-// Below this many lines a sort takes about as long as starting a thread and
-// opening its collator.
-constexpr int worthAThread = 2048;
-
-} // namespace
 
 TaskBeside sortBeside(TStringList& list, SortKeyMemo* memo)
 {
-    if (list.count() < worthAThread) {
+    if (list.count() < linesWorthAThread) {
         list.sort(memo);
         return {};
     }

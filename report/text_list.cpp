@@ -191,9 +191,7 @@ void TStringList::sort(SortKeyMemo* memo)
 void TStringList::sortWithKeysOnTwoThreads()
 {
     const std::vector<Line>& lines = lines_.contiguous();
-    // Below this many lines a second thread costs about what it saves.
-    constexpr std::size_t worthAThread = 4096;
-    if (lines.size() < worthAThread) {
+    if (lines.size() < static_cast<std::size_t>(linesWorthAThread) * 2) {
         sort();
         return;
     }
