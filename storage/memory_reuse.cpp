@@ -46,6 +46,11 @@ void keepFreedMemoryForReuse()
     constexpr int largest = 1 << 30;
     mallopt(M_MMAP_THRESHOLD, largest);
     mallopt(M_TRIM_THRESHOLD, largest);
+    // Every thread takes its memory from this one heap, not from a heap of
+    // its own: what one thread frees, another reuses, and all of it lies in
+    // the stretch marked for large pages. A comparison's second threads
+    // allocate seldom (text in large blocks), so the shared lock costs little.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 #if defined(__GLIBC__) && defined(__linux__)
     markHeapForLargePages();

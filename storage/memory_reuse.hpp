@@ -6,9 +6,10 @@ namespace varnok {
 // allocations instead of handing it back to the system at once. A comparison
 // of large reports frees lists of many megabytes; the next comparison then
 // reuses them rather than having the system supply (and zero) every page
-// again. On Linux the heap's next 512 MB are also marked for large pages, so
-// that the first comparison takes one page fault where it took 512. Call it
-// once at start-up; it does nothing where the C library has no such setting.
+// again; the program's threads share that one heap. On Linux the heap's next
+// 512 MB are also marked for large pages, so that the first comparison takes
+// one page fault where it took 512. Call it once at start-up, before any
+// thread is started; it does nothing where the C library has no such setting.
 void keepFreedMemoryForReuse();
 
 } // namespace varnok
