@@ -68,11 +68,8 @@ void advance(ProgressIndicator& progress, std::int32_t step)
     progress.setPosition(checkedAdd(progress.position(), step));
 }
 
-// The tally up to its last step. With endKeys, the end inventory's sort keys
-// are kept there for the start inventory's sort, which mostly holds the same
-// lines; without, that sort computes its own keys (on the second thread).
-void tallyUpToStartSort(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
-                        TStringList& endInventory, ProgressIndicator& progress, SortKeyMemo* endKeys)
+// Sums the held entries into the end inventory.
+void sumHeld(const TStringList& heldLines, TStringList& endInventory)
 {
     RunningTotals held(endInventory, RunningTotals::Sign::add);
     addAndWrite(held, [&heldLines](RunningTotals& totals) {
@@ -81,11 +78,12 @@ void tallyUpToStartSort(const TStringList& heldLines, TStringList& changeLines, 
             totals.add(name, parseWholeNumber(countText));
         }
     });
+}
 
-    sortEndAndChanges(endInventory, changeLines, endKeys);
-    advance(progress, endInventoryShare);
-    advance(progress, changeEntriesShare);
-
+// Makes the start inventory: the end inventory with every change entry's own
+// count taken back out.
+void undoChanges(const TStringList& changeLines, TStringList& startInventory, const TStringList& endInventory)
+{
     startInventory.assign(endInventory);
     RunningTotals changed(startInventory, RunningTotals::Sign::subtract);
     addAndWrite(changed, [&changeLines](RunningTotals& totals) {
@@ -101,11 +99,23 @@ void tallyUpToStartSort(const TStringList& heldLines, TStringList& changeLines, 
 void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
                       TStringList& endInventory, ProgressIndicator& progress)
 {
-    // The change entries rarely repeat an inventory line, so keeping their
-    // keys too would cost memory for nothing.
-    SortKeyMemo endKeys;
-    tallyUpToStartSort(heldLines, changeLines, startInventory, endInventory, progress, &endKeys);
-    startInventory.sort(&endKeys);
+    sumHeld(heldLines, endInventory);
+    // The start inventory mostly holds the end inventory's lines. A short end
+    // inventory keeps its sort keys for the start inventory's sort; for a long
+    // one, both threads computing each sort's keys is quicker than one thread
+    // looking each line's key up. The change entries rarely repeat an
+    // inventory line, so their keys are never kept.
+    SortKeyMemo keys;
+    SortKeyMemo* endKeys = endInventory.count() < linesWorthAThread * 2 ? &keys : nullptr;
+    sortEndAndChanges(endInventory, changeLines, endKeys);
+    advance(progress, endInventoryShare);
+    advance(progress, changeEntriesShare);
+
+    undoChanges(changeLines, startInventory, endInventory);
+    if (endKeys != nullptr)
+        startInventory.sort(endKeys);
+    else
+        startInventory.sortWithKeysOnTwoThreads();
     advance(progress, startInventoryShare);
 }
 
@@ -115,7 +125,11 @@ TaskBeside tallyLeavingStartSortBeside(const TStringList& heldLines, TStringList
 {
     // No keys are kept between the two sorts: the second thread computes the
     // start inventory's keys anew, and this one goes on without holding any.
-    tallyUpToStartSort(heldLines, changeLines, startInventory, endInventory, progress, nullptr);
+    sumHeld(heldLines, endInventory);
+    sortEndAndChanges(endInventory, changeLines, nullptr);
+    advance(progress, endInventoryShare);
+    advance(progress, changeEntriesShare);
+    undoChanges(changeLines, startInventory, endInventory);
     TaskBeside sorting = sortBeside(startInventory, nullptr);
     advance(progress, startInventoryShare);
     return sorting;
