@@ -67,13 +67,13 @@ struct Pair {
     std::vector<std::string> current;
 };
 
-// A report long enough that its tally sorts on a second thread too: names
+// A report long enough that its tally sorts on both threads too: names
 // that repeat, some spelt in capitals, and a few lost and gained.
 std::vector<std::string> longReport(const std::string& carried, const std::string& gained, int seed)
 {
     std::vector<std::string> lines = {carried};
-    for (int i = 0; i < 6000; ++i) {
-        const int item = (i * 7919 + seed) % 2500;
+    for (int i = 0; i < 10000; ++i) {
+        const int item = (i * 7919 + seed) % 6000;
         lines.push_back(std::to_string(1 + i % 5) + (item % 3 == 0 ? " KARD" : " kard") + std::to_string(item));
     }
     lines.push_back(gained);
