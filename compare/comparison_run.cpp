@@ -7,6 +7,7 @@
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
+#include "storage/task_beside.hpp"
 
 #include <optional>
 #include <string>
@@ -17,17 +18,6 @@ namespace {
 using namespace varnok::literals;
 
 constexpr std::string_view needTwoTurns = "Két egymást követő fordulóra van szükségem!"_cp;
-
-// Loads the report of that name into lines when it is a regular file, and
-// says where it was found.
-std::optional<std::filesystem::path> loadReport(const ReportFolder& folder, const std::string& name,
-                                                TStringList& lines)
-{
-    auto path = folder.findRegularFile(name);
-    if (path)
-        loadFromFile(lines, *path, name);
-    return path;
-}
 
 } // namespace
 
@@ -45,9 +35,24 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     const std::string previousName = reportName(code, checkedSubtract(turn, 1));
     const std::string currentName = reportName(code, turn);
 
-    const auto previousPath = loadReport(folder, previousName, lists.prevReport);
+    const auto previousPath = folder.findRegularFile(previousName);
+    const auto currentPath = folder.findRegularFile(currentName);
+    // The current report is read on a second thread meanwhile. The previous
+    // report's error is the earlier one: the current report then counts as
+    // never read.
+    TaskBeside readingCurrent;
+    if (currentPath)
+        readingCurrent = TaskBeside([&] { loadFromFile(lists.curReport, *currentPath, currentName); });
+    try {
+        if (previousPath)
+            loadFromFile(lists.prevReport, *previousPath, previousName);
+    } catch (...) {
+        readingCurrent = TaskBeside(); // waits for it
+        lists.curReport.clear();
+        throw;
+    }
     progress.setPosition(5);
-    const auto currentPath = loadReport(folder, currentName, lists.curReport);
+    readingCurrent.join();
     progress.setPosition(10);
     if (!previousPath || !currentPath) {
         messages.showMessage(needTwoTurns);
