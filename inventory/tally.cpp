@@ -102,9 +102,9 @@ void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TS
     sumHeld(heldLines, endInventory);
     // The start inventory mostly holds the end inventory's lines. A short end
     // inventory keeps its sort keys for the start inventory's sort; for a long
-    // one, both threads computing each sort's keys is quicker than one thread
-    // looking each line's key up. The change entries rarely repeat an
-    // inventory line, so their keys are never kept.
+    // one, both threads computing each sort's keys is as quick as one thread
+    // looking each line's key up, and holds no keys meanwhile. The change
+    // entries rarely repeat an inventory line, so their keys are never kept.
     SortKeyMemo keys;
     SortKeyMemo* endKeys = endInventory.count() < linesWorthAThread * 2 ? &keys : nullptr;
     sortEndAndChanges(endInventory, changeLines, endKeys);

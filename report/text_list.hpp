@@ -79,8 +79,8 @@ public:
     // memo compute each text's sort key once.
     void sort(SortKeyMemo* memo = nullptr);
     // The same sort (without a memo), the sort keys of the later half of the
-    // lines computed on a second thread meanwhile: for a large list sorted
-    // while nothing else is under way.
+    // lines computed on a second thread meanwhile. A list under twice
+    // linesWorthAThread lines is sorted on this thread alone.
     void sortWithKeysOnTwoThreads();
 
     // Replaces the lines by copies of other's lines.
