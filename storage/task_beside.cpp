@@ -9,17 +9,20 @@ TaskBeside::TaskBeside(std::function<void()> task) : run_(std::make_unique<Run>(
 {
     run_->task = std::move(task);
     try {
-        run_->thread = std::thread([run = run_.get()] {
-            try {
-                run->task();
-            } catch (...) {
-                run->error = std::current_exception();
-            }
-        });
+        run_->thread = std::thread([run = run_.get()] { run->run(); });
     } catch (const std::system_error&) {
-        // No second thread to be had: the task runs here, now.
-        const std::unique_ptr<Run> here = std::move(run_);
-        here->task();
+        // No second thread to be had: the task runs here, now, and join
+        // throws its error as it would have.
+        run_->run();
+    }
+}
+
+void TaskBeside::Run::run() noexcept
+{
+    try {
+        task();
+    } catch (...) {
+        error = std::current_exception();
     }
 }
 

@@ -9,8 +9,8 @@ namespace varnok {
 
 // Runs a task on a second thread while the caller goes on; join waits for it
 // and throws what the task threw. Where no thread can be started, the task
-// runs at once, on the calling thread. Until join, whatever the task works on
-// is the task's alone.
+// runs at once, on the calling thread, and join throws what it threw all the
+// same. Until join, whatever the task works on is the task's alone.
 class TaskBeside {
 public:
     // A task that is done already.
@@ -32,6 +32,9 @@ private:
         std::function<void()> task;
         std::thread thread;
         std::exception_ptr error;
+
+        // Runs the task, keeping its error.
+        void run() noexcept;
     };
     std::unique_ptr<Run> run_;
 };
