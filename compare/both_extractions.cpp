@@ -4,60 +4,43 @@
 #include "inventory/tally.hpp"
 
 #include <exception>
-#include <system_error>
-#include <thread>
 
 namespace varnok {
 
 void extractBoth(const ReportExtraction& previous, const ReportExtraction& current, ExtractionScratch scratch,
                  ProgressIndicator& progress)
 {
-    // The current report's tally stays on this thread: both tallies at once
-    // would hold two name numberings and two sorts' keys at the same time (a
-    // third more memory for many names).
-    const auto readCurrent = [&](ProgressIndicator& bar) {
-        readReportSections(current.report, current.startInventory, current.endInventory, scratch, bar);
-    };
-    const auto tallyCurrent = [&] { tallyReport(scratch, current.startInventory, current.endInventory, progress); };
-    // The previous report's own scratch lists. Lists and the texts they share
-    // stay with one thread at a time: each thread below works on lists that
-    // no list of the other shares text with, and the join hands them back.
+    // The current report's section pass runs on the second thread; its tally
+    // stays on this one, as both tallies at once would hold two name
+    // numberings and two sorts' keys at the same time (a third more memory
+    // for many names). Lists and the texts they share stay with one thread at
+    // a time: each thread works on lists that no list of the other shares
+    // text with (the previous report has scratch lists of its own), and the
+    // join hands them back.
+    RecordingProgress currentProgress(progress.position() + extractionShare);
+    TaskBeside readingCurrent([&] {
+        readReportSections(current.report, current.startInventory, current.endInventory, scratch, currentProgress);
+    });
     TStringList previousHeld;
     TStringList previousChanges;
-    RecordingProgress currentProgress(progress.position() + extractionShare);
-    std::exception_ptr currentError;
-    std::thread second;
-    try {
-        second = std::thread([&] {
-            try {
-                readCurrent(currentProgress);
-            } catch (...) {
-                currentError = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        // No second thread to be had: one after the other, on this one.
-        kiszed(previous.report, previous.startInventory, previous.endInventory, scratch, progress);
-        kiszed(current.report, current.startInventory, current.endInventory, scratch, progress);
-        return;
-    }
     // The previous report's start inventory is not compared: its sort runs
-    // on beside the current report's tally.
-    TaskBeside sortingPreviousStart;
+    // on beside the current report's tally. Should the previous report fail,
+    // leaving waits for the current report's section pass.
+    readReportSections(previous.report, previous.startInventory, previous.endInventory, {previousHeld, previousChanges},
+                       progress);
+    TaskBeside sortingPreviousStart = tallyLeavingStartSortBeside(
+        previousHeld, previousChanges, previous.startInventory, previous.endInventory, progress);
+
+    std::exception_ptr currentError;
     try {
-        readReportSections(previous.report, previous.startInventory, previous.endInventory,
-                           {previousHeld, previousChanges}, progress);
-        sortingPreviousStart = tallyLeavingStartSortBeside(previousHeld, previousChanges, previous.startInventory,
-                                                           previous.endInventory, progress);
+        readingCurrent.join();
     } catch (...) {
-        second.join();
-        throw;
+        currentError = std::current_exception();
     }
-    second.join();
-    currentProgress.replayOn(progress);
+    currentProgress.replayOn(progress); // also the positions a failed pass reached
     if (!currentError) {
         try {
-            tallyCurrent();
+            tallyReport(scratch, current.startInventory, current.endInventory, progress);
         } catch (...) {
             currentError = std::current_exception();
         }
