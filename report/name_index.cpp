@@ -41,6 +41,13 @@ int NameIndex::firstLineWithId(NameId id, const TStringList& list)
     return firstLines_.find(id);
 }
 
+void NameIndex::prepareForReading(const TStringList& list)
+{
+    checkGeneration();
+    if (!built_)
+        build(list);
+}
+
 bool NameIndex::holdsNumbers()
 {
     if (!built_ && lineNames_.empty())

@@ -177,6 +177,33 @@ void TStringList::setValue(NumberedName name, std::string_view value)
     names_.appendedWithId(appended, name.id);
 }
 
+TStringList::ReadOnlyNames TStringList::readOnlyNames() const
+{
+    names_.prepareForReading(*this);
+    ReadOnlyNames names(*this);
+    names.ids_.reserve(lines_.size());
+    for (int i = 0; i < count(); ++i) {
+        const NameId id = names_.preparedIdOfLine(i);
+        // A line without "=" is a name as a whole: it is numbered now, as
+        // only this thread may number names.
+        names.ids_.push_back(id != NameIndex::noName ? id : numberedName(at(i)).id);
+    }
+    return names;
+}
+
+TStringList::NumberedName TStringList::ReadOnlyNames::nameAt(int index) const
+{
+    return {splitEntry(list_->at(index)).name, ids_[static_cast<std::size_t>(index)]};
+}
+
+std::string_view TStringList::ReadOnlyNames::value(NameId id) const
+{
+    const int index = list_->names_.preparedFirstLineWithId(id);
+    if (index < 0)
+        return {};
+    return splitEntry(list_->lines_[static_cast<std::size_t>(index)].text()).value;
+}
+
 void TStringList::sort(SortKeyMemo* memo)
 {
     const std::vector<Line>& lines = lines_.contiguous();

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnok {
 
@@ -73,6 +74,28 @@ public:
     // value and setValue for a numbered name.
     std::string_view value(NumberedName name) const;
     void setValue(NumberedName name, std::string_view value);
+
+    // A list's names and values by name number, read from any thread: made
+    // on the thread that numbers the list's names (which builds its name
+    // index and numbers every line's name), it reads and changes nothing
+    // else, so two threads can read one list at once. Valid while the list
+    // stays unchanged.
+    class ReadOnlyNames {
+    public:
+        int count() const { return static_cast<int>(ids_.size()); }
+        // As numberedNameAt.
+        NumberedName nameAt(int index) const;
+        // As value(NumberedName).
+        std::string_view value(NameId id) const;
+
+    private:
+        friend class TStringList;
+        explicit ReadOnlyNames(const TStringList& list) : list_(&list) {}
+
+        const TStringList* list_;
+        std::vector<NameId> ids_;
+    };
+    ReadOnlyNames readOnlyNames() const;
 
     // Sorts the whole lines by the name comparison, with the quicksort whose
     // steps decide where lines that compare equal end up. Sorts that share a
