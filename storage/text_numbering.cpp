@@ -14,10 +14,11 @@ std::size_t TextNumbering::slotFor(std::string_view text, std::uint32_t hash) co
 {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const Slot& held = slots_[slot];
-        if (held.numberPlusOne == 0)
+        const std::uint32_t held = slots_[slot];
+        if (held == 0)
             return slot;
-        if (held.hash == hash && entries_[held.numberPlusOne - 1].text() == text)
+        const Entry& entry = entries_[held - 1];
+        if (entry.hash == hash && entry.text() == text)
             return slot;
     }
 }
@@ -26,7 +27,7 @@ std::uint32_t TextNumbering::find(std::string_view text) const
 {
     if (slots_.empty())
         return none;
-    const std::uint32_t held = slots_[slotFor(text, hashOf(text))].numberPlusOne;
+    const std::uint32_t held = slots_[slotFor(text, hashOf(text))];
     return held == 0 ? none : held - 1;
 }
 
@@ -36,28 +37,25 @@ std::uint32_t TextNumbering::add(std::string_view text)
         grow();
     const std::uint32_t hash = hashOf(text);
     const std::size_t slot = slotFor(text, hash);
-    if (slots_[slot].numberPlusOne != 0)
-        return slots_[slot].numberPlusOne - 1;
+    if (slots_[slot] != 0)
+        return slots_[slot] - 1;
     if (entries_.size() >= none - 1 || text.size() > none)
         throw std::bad_alloc();
     const auto number = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back(Entry{texts_.keep(text).data(), static_cast<std::uint32_t>(text.size())});
-    slots_[slot] = Slot{hash, number + 1};
+    entries_.push_back(Entry{texts_.keep(text).data(), static_cast<std::uint32_t>(text.size()), hash});
+    slots_[slot] = number + 1;
     return number;
 }
 
 void TextNumbering::grow()
 {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-    old.swap(slots_);
+    slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, 0);
     const std::size_t mask = slots_.size() - 1;
-    for (const Slot& held : old) {
-        if (held.numberPlusOne == 0)
-            continue;
-        std::size_t slot = held.hash & mask;
-        while (slots_[slot].numberPlusOne != 0)
+    for (std::size_t number = 0; number < entries_.size(); ++number) {
+        std::size_t slot = entries_[number].hash & mask;
+        while (slots_[slot] != 0)
             slot = (slot + 1) & mask;
-        slots_[slot] = held;
+        slots_[slot] = static_cast<std::uint32_t>(number + 1);
     }
 }
 

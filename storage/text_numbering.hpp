@@ -31,15 +31,9 @@ private:
     struct Entry {
         const char* bytes;
         std::uint32_t length;
+        std::uint32_t hash;
 
         std::string_view text() const { return {bytes, length}; }
-    };
-    // A text's hash beside its number + 1 (0 for an empty slot): a probe
-    // passes a slot of another hash without reading that text's entry, a
-    // cache miss of its own.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t numberPlusOne = 0;
     };
 
     static std::uint32_t hashOf(std::string_view text);
@@ -49,9 +43,9 @@ private:
 
     TextArena texts_;
     std::vector<Entry> entries_;
-    // The slot count is a power of two and at least twice the number of
-    // texts.
-    std::vector<Slot> slots_;
+    // Number + 1 of the text in each slot, 0 for an empty slot; the slot
+    // count is a power of two and at least twice the number of texts.
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace varnok
