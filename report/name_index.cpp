@@ -23,29 +23,25 @@ NameId NameIndex::idOfName(std::string_view name)
     return lastId_;
 }
 
-NameId NameIndex::idOfLine(int index, const TStringList& list)
+void NameIndex::prepareForReading(const TStringList& list)
 {
     checkGeneration();
     if (!built_)
         build(list);
-    return lineNames_[static_cast<std::size_t>(index)];
+}
+
+NameId NameIndex::idOfLine(int index, const TStringList& list)
+{
+    prepareForReading(list);
+    return preparedIdOfLine(index);
 }
 
 int NameIndex::firstLineWithId(NameId id, const TStringList& list)
 {
     if (id == noName)
         return -1;
-    checkGeneration();
-    if (!built_)
-        build(list);
-    return firstLines_.find(id);
-}
-
-void NameIndex::prepareForReading(const TStringList& list)
-{
-    checkGeneration();
-    if (!built_)
-        build(list);
+    prepareForReading(list);
+    return preparedFirstLineWithId(id);
 }
 
 bool NameIndex::holdsNumbers()

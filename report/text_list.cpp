@@ -141,9 +141,13 @@ void TStringList::setValue(std::string_view name, std::string_view value) { setV
 TStringList::NumberedName TStringList::numberedNameAt(int index) const
 {
     const std::string_view text = at(index);
-    const NameId id = names_.idOfLine(index, *this);
-    const std::string_view name = splitEntry(text).name;
-    return id != NameIndex::noName ? NumberedName{name, id} : numberedName(name);
+    return {splitEntry(text).name, nameIdOfLine(index, names_.idOfLine(index, *this))};
+}
+
+NameId TStringList::nameIdOfLine(int index, NameId indexed) const
+{
+    // A line without "=" has no name in the index: its name is the whole line.
+    return indexed != NameIndex::noName ? indexed : numberedName(at(index)).id;
 }
 
 std::string_view TStringList::value(NumberedName name) const
@@ -182,12 +186,9 @@ TStringList::ReadOnlyNames TStringList::readOnlyNames() const
     names_.prepareForReading(*this);
     ReadOnlyNames names(*this);
     names.ids_.reserve(lines_.size());
-    for (int i = 0; i < count(); ++i) {
-        const NameId id = names_.preparedIdOfLine(i);
-        // A line without "=" is a name as a whole: it is numbered now, as
-        // only this thread may number names.
-        names.ids_.push_back(id != NameIndex::noName ? id : numberedName(at(i)).id);
-    }
+    // Every name is numbered now, as only this thread may number names.
+    for (int i = 0; i < count(); ++i)
+        names.ids_.push_back(nameIdOfLine(i, names_.preparedIdOfLine(i)));
     return names;
 }
 

@@ -126,6 +126,9 @@ private:
     void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
     void checkIndex(int index, int limit) const;
+    // The number of line index's name, given the number its name index
+    // holds for it.
+    NameId nameIdOfLine(int index, NameId indexed) const;
     // Puts the lines in order: line i becomes the former line order[i].
     void reorder(const std::vector<std::uint32_t>& order);
 
