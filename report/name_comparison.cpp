@@ -1,6 +1,7 @@
 #include "report/name_comparison.hpp"
 
 #include "report/code_page.hpp"
+#include "report/table_sort_keys.hpp"
 #include "storage/text_numbering.hpp"
 
 #include <unicode/ucol.h>
@@ -39,6 +40,10 @@ struct ChosenLocale {
     std::mutex lock;
     std::optional<std::string> name;
     std::atomic<std::uint64_t> version{1};
+    // The table keys of a version, made by the first thread that opens its
+    // collator and only read after: every thread keys texts alike.
+    std::uint64_t tableVersion = 0;
+    std::shared_ptr<const std::optional<TableSortKeys>> table;
 };
 
 ChosenLocale& chosenLocale()
@@ -55,6 +60,19 @@ std::pair<std::string, std::uint64_t> currentChoice()
     if (!chosen.name)
         chosen.name = localeFromEnvironment();
     return {*chosen.name, chosen.version.load(std::memory_order_relaxed)};
+}
+
+// The table keys for version's collator (nothing when its order does not
+// follow from a table), shared by every thread.
+std::shared_ptr<const std::optional<TableSortKeys>> sharedTable(const UCollator& collator, std::uint64_t version)
+{
+    ChosenLocale& chosen = chosenLocale();
+    const std::lock_guard guard(chosen.lock);
+    if (chosen.tableVersion != version || !chosen.table) {
+        chosen.table = std::make_shared<const std::optional<TableSortKeys>>(TableSortKeys::of(collator));
+        chosen.tableVersion = version;
+    }
+    return chosen.table;
 }
 
 // Every numbering gets a generation no other numbering of any thread has had,
@@ -89,10 +107,12 @@ constexpr std::size_t spellingLimit = 1 << 20;
 // scratch buffers. A thread's lists keep numbers of that thread's numbering.
 struct ThreadNames {
     Collator collator;
+    std::shared_ptr<const std::optional<TableSortKeys>> table;
     std::uint64_t localeVersion = 0;
     NameIds ids;
     std::u16string text;
     std::string key;
+    std::string secondaries;
 };
 
 // The calling thread's state, its collator following the chosen locale.
@@ -102,6 +122,7 @@ ThreadNames& threadNames()
     if (mine.localeVersion != chosenLocale().version.load(std::memory_order_acquire)) {
         const auto [name, version] = currentChoice();
         mine.collator = openCollator(name);
+        mine.table = sharedTable(*mine.collator, version);
         mine.localeVersion = version;
         mine.ids.forget(); // numbers of the former collator's keys
     }
@@ -146,6 +167,10 @@ void appendNameSortKey(std::string& out, std::string_view cp1250Text)
     // Scratch buffers kept between calls, so that a long text costs no
     // zero-filling of fresh memory on every call.
     ThreadNames& names = threadNames();
+    if (*names.table) {
+        (*names.table)->append(out, cp1250Text, names.secondaries);
+        return;
+    }
     std::u16string& text = names.text;
     std::string& key = names.key;
     cp1250ToUtf16(cp1250Text, text);
