@@ -112,7 +112,7 @@ struct ThreadNames {
     NameIds ids;
     std::u16string text;
     std::string key;
-    std::string secondaries;
+    TableSortKeys::Scratch tableScratch;
 };
 
 // The calling thread's state, its collator following the chosen locale.
@@ -168,7 +168,7 @@ void appendNameSortKey(std::string& out, std::string_view cp1250Text)
     // zero-filling of fresh memory on every call.
     ThreadNames& names = threadNames();
     if (*names.table) {
-        (*names.table)->append(out, cp1250Text, names.secondaries);
+        (*names.table)->append(out, cp1250Text, names.tableScratch);
         return;
     }
     std::u16string& text = names.text;

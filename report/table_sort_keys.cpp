@@ -7,6 +7,7 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -207,50 +208,90 @@ std::optional<TableSortKeys> TableSortKeys::of(const UCollator& collator)
             continue;
         }
         table.contractions_[contractionKey(text)] = *weights;
-        table.startsContraction_[static_cast<std::uint8_t>(text[0])] = true;
+        const std::size_t pair = static_cast<std::uint8_t>(text[0]) * 256u + static_cast<std::uint8_t>(text[1]);
+        table.pairsStartingContractions_[pair / 64] |= std::uint64_t{1} << (pair % 64);
         table.longestContraction_ = std::max(table.longestContraction_, text.size());
     }
     return table;
 }
 
-void TableSortKeys::appendWeights(const Weights& weights, std::string& out, std::string& secondaries) const
-{
-    out.append(reinterpret_cast<const char*>(weights.primaries.data()), weights.primaryLength);
-    secondaries.append(reinterpret_cast<const char*>(weights.secondaries.data()), weights.secondaryLength);
-}
+// Weights are written straight into scratch room, each character's whole
+// weight arrays copied at once (the next character's overwriting what lies
+// beyond the lengths). The room only grows, so a key costs no filling of
+// fresh memory, and then goes into out in one piece.
+class TableSortKeys::KeyWriter {
+public:
+    explicit KeyWriter(Scratch& scratch) : scratch_(scratch) {}
 
-void TableSortKeys::append(std::string& out, std::string_view cp1250Text, std::string& secondaries) const
+    void write(const Weights& weights)
+    {
+        makeRoom(scratch_.primaries, primaryCount_);
+        makeRoom(scratch_.secondaries, secondaryCount_);
+        std::memcpy(scratch_.primaries.data() + primaryCount_, weights.primaries.data(), Weights::room);
+        std::memcpy(scratch_.secondaries.data() + secondaryCount_, weights.secondaries.data(), Weights::room);
+        primaryCount_ += weights.primaryLength;
+        secondaryCount_ += weights.secondaryLength;
+    }
+
+    // Appends the key: the primary weights, the separator and the secondary
+    // ranks, packed two to a byte when they fit.
+    void appendTo(std::string& out, bool packSecondaries)
+    {
+        out.append(scratch_.primaries.data(), primaryCount_);
+        out.push_back(static_cast<char>(levelSeparator));
+        char* ranks = scratch_.secondaries.data();
+        std::size_t length = secondaryCount_;
+        if (packSecondaries) {
+            // In place: each byte is written where two ranks were read.
+            for (std::size_t i = 0; i < secondaryCount_; i += 2) {
+                const auto high = static_cast<std::uint8_t>(ranks[i]);
+                const auto low = i + 1 < secondaryCount_ ? static_cast<std::uint8_t>(ranks[i + 1]) : std::uint8_t{0};
+                ranks[i / 2] = static_cast<char>(high << 4 | low);
+            }
+            length = (secondaryCount_ + 1) / 2;
+        }
+        out.append(ranks, length);
+    }
+
+private:
+    static void makeRoom(std::string& buffer, std::size_t used)
+    {
+        if (used + Weights::room > buffer.size())
+            buffer.resize(std::max(buffer.size() * 2, used + Weights::room + 256));
+    }
+
+    Scratch& scratch_;
+    std::size_t primaryCount_ = 0;
+    std::size_t secondaryCount_ = 0;
+};
+
+void TableSortKeys::append(std::string& out, std::string_view cp1250Text, Scratch& scratch) const
 {
-    secondaries.clear();
+    KeyWriter key(scratch);
     const std::size_t size = cp1250Text.size();
     for (std::size_t i = 0; i < size;) {
         const auto byte = static_cast<std::uint8_t>(cp1250Text[i]);
-        std::size_t matched = 0;
-        if (startsContraction_[byte]) {
-            // The longest contraction that starts here, as the collator matches them.
-            for (std::size_t length = std::min(longestContraction_, size - i); length >= 2 && matched == 0; --length)
-                if (const auto found = contractions_.find(contractionKey(cp1250Text.substr(i, length)));
-                    found != contractions_.end()) {
-                    appendWeights(found->second, out, secondaries);
-                    matched = length;
+        if (i + 1 < size) {
+            const std::size_t pair = byte * 256u + static_cast<std::uint8_t>(cp1250Text[i + 1]);
+            if ((pairsStartingContractions_[pair / 64] >> (pair % 64) & 1) != 0) {
+                // The longest contraction that starts here, as the collator matches them.
+                std::size_t length = std::min(longestContraction_, size - i);
+                for (; length >= 2; --length)
+                    if (const auto found = contractions_.find(contractionKey(cp1250Text.substr(i, length)));
+                        found != contractions_.end()) {
+                        key.write(found->second);
+                        break;
+                    }
+                if (length >= 2) {
+                    i += length;
+                    continue;
                 }
+            }
         }
-        if (matched == 0) {
-            appendWeights(characters_[byte], out, secondaries);
-            matched = 1;
-        }
-        i += matched;
+        key.write(characters_[byte]);
+        ++i;
     }
-    out.push_back(static_cast<char>(levelSeparator));
-    if (!packSecondaries_) {
-        out.append(secondaries);
-        return;
-    }
-    for (std::size_t i = 0; i < secondaries.size(); i += 2) {
-        const auto high = static_cast<std::uint8_t>(secondaries[i]);
-        const auto low = i + 1 < secondaries.size() ? static_cast<std::uint8_t>(secondaries[i + 1]) : std::uint8_t{0};
-        out.push_back(static_cast<char>(high << 4 | low));
-    }
+    key.appendTo(out, packSecondaries_);
 }
 
 } // namespace varnok

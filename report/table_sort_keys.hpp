@@ -32,8 +32,14 @@ public:
     // adds a case level or reorders scripts, or a table too large.
     static std::optional<TableSortKeys> of(const UCollator& collator);
 
-    // Appends the key of text to out; secondaries is scratch room.
-    void append(std::string& out, std::string_view cp1250Text, std::string& secondaries) const;
+    // Room for working a key out, kept between keys.
+    struct Scratch {
+        std::string primaries;
+        std::string secondaries;
+    };
+
+    // Appends the key of text to out.
+    void append(std::string& out, std::string_view cp1250Text, Scratch& scratch) const;
 
 private:
     // The weights a character or a contraction stands for, as rank bytes.
@@ -45,12 +51,14 @@ private:
         std::array<std::uint8_t, room> secondaries{}; // one rank each
     };
 
-    void appendWeights(const Weights& weights, std::string& out, std::string& secondaries) const;
+    class KeyWriter;
     // A contraction's table key: its length and its bytes.
     static std::uint64_t contractionKey(std::string_view text);
 
     std::array<Weights, 256> characters_;
-    std::array<bool, 256> startsContraction_{};
+    // The byte pairs that some contraction starts with (a bit each): most
+    // characters need no look at the contractions at all.
+    std::array<std::uint64_t, 256 * 256 / 64> pairsStartingContractions_{};
     std::unordered_map<std::uint64_t, Weights> contractions_;
     std::size_t longestContraction_ = 0;
     // With at most 15 secondary ranks, two go into a byte.

@@ -85,10 +85,10 @@ TEST(TableSortKeys, OrderAndEqualityAreTheCollatorsInEveryLocaleWithATable)
         std::vector<std::string> texts = hardTexts();
         std::stable_sort(texts.begin(), texts.end(),
                          [&](const std::string& a, const std::string& b) { return icuOrder(*collator, a, b) < 0; });
-        std::string secondaries;
+        TableSortKeys::Scratch scratch;
         const auto keyOf = [&](const std::string& text) {
             std::string key;
-            table->append(key, text, secondaries);
+            table->append(key, text, scratch);
             return key;
         };
         int mismatches = 0;
@@ -111,9 +111,9 @@ TEST(TableSortKeys, HungarianAndTheRootLocaleHaveATable)
         ASSERT_TRUE(table) << locale;
         std::string cukor;
         std::string csizma;
-        std::string secondaries;
-        table->append(cukor, "cukor", secondaries);
-        table->append(csizma, "csizma", secondaries);
+        TableSortKeys::Scratch scratch;
+        table->append(cukor, "cukor", scratch);
+        table->append(csizma, "csizma", scratch);
         // Only Hungarian reads "cs" as a letter after "c".
         EXPECT_EQ(cukor < csizma, locale == std::string("hu_HU")) << locale;
     }
