@@ -9,7 +9,7 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz
-for target in clean_line extraction comparison; do
+for target in clean_line extraction comparison sort_key; do
     work=build/fuzz/corpus-$target
     mkdir -p "$work"
     log=build/fuzz/fuzz_$target.log

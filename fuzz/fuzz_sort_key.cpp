@@ -1,0 +1,74 @@
+// Two texts keyed from a collator's table, in one of several locales, must
+// compare as the collator compares them: in the same order, and equal exactly
+// when it finds them equal.
+#include "report/code_page.hpp"
+#include "report/table_sort_keys.hpp"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <unicode/ucol.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace varnok;
+
+struct CollatorCloser {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+
+struct KeyedLocale {
+    std::unique_ptr<UCollator, CollatorCloser> collator;
+    std::optional<TableSortKeys> table;
+};
+
+// Opened once, for every execution.
+const std::vector<KeyedLocale>& keyedLocales()
+{
+    static const std::vector<KeyedLocale> locales = [] {
+        std::vector<KeyedLocale> opened;
+        for (const char* name : {"", "hu_HU", "de", "cs", "sk", "pl", "da", "es", "lt", "tr"}) {
+            UErrorCode status = U_ZERO_ERROR;
+            std::unique_ptr<UCollator, CollatorCloser> collator(ucol_open(name, &status));
+            if (U_FAILURE(status))
+                std::abort();
+            ucol_setStrength(collator.get(), UCOL_SECONDARY);
+            auto table = TableSortKeys::of(*collator);
+            if (table)
+                opened.push_back({std::move(collator), std::move(table)});
+        }
+        return opened;
+    }();
+    return locales;
+}
+
+int sign(int value) { return (value > 0) - (value < 0); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto& locales = keyedLocales();
+    FuzzedDataProvider input(data, size);
+    const KeyedLocale& locale = locales[input.ConsumeIntegralInRange<std::size_t>(0, locales.size() - 1)];
+    const std::string a = input.ConsumeRandomLengthString(64);
+    const std::string b = input.ConsumeRemainingBytesAsString();
+
+    TableSortKeys::Scratch scratch;
+    std::string keyA;
+    std::string keyB;
+    locale.table->append(keyA, a, scratch);
+    locale.table->append(keyB, b, scratch);
+    const std::u16string left = cp1250ToUtf16(a);
+    const std::u16string right = cp1250ToUtf16(b);
+    const int byCollator = ucol_strcoll(locale.collator.get(), left.data(), static_cast<int32_t>(left.size()),
+                                        right.data(), static_cast<int32_t>(right.size()));
+    if (sign(keyA.compare(keyB)) != sign(byCollator))
+        std::abort();
+    return 0;
+}
