@@ -71,13 +71,15 @@ struct SetCloser {
 };
 
 // The collator's contractions that a code page 1250 text can hold, as
-// program text; nothing when one is longer than the table takes.
+// program text, with or without the mappings that depend on what precedes a
+// character (given as the preceding text and the character); nothing when
+// one is longer than the table takes.
 std::optional<std::vector<std::string>> contractionsIn1250(const UCollator& collator,
-                                                           const std::u16string& characterOfByte)
+                                                           const std::u16string& characterOfByte, bool withPrefixes)
 {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
-    ucol_getContractionsAndExpansions(&collator, set.get(), nullptr, true, &status);
+    ucol_getContractionsAndExpansions(&collator, set.get(), nullptr, withPrefixes, &status);
     if (U_FAILURE(status))
         return std::nullopt;
     std::vector<std::string> found;
@@ -104,6 +106,19 @@ std::optional<std::vector<std::string>> contractionsIn1250(const UCollator& coll
         found.push_back(bytes);
     }
     return found;
+}
+
+// A mapping that depends on the character before (such as the root
+// locale's middle dot after "l") gives the same elements as a contraction of
+// the two when the character before is never the end of a contraction,
+// which would take it first.
+bool prefixReadsAsContraction(const std::string& prefixAndCharacter, const std::vector<std::string>& contractions)
+{
+    if (prefixAndCharacter.size() != 2)
+        return false;
+    return std::none_of(contractions.begin(), contractions.end(), [&](const std::string& contraction) {
+        return contraction.back() == prefixAndCharacter.front();
+    });
 }
 
 // Each weight's rank among all weights, counted from first.
@@ -144,15 +159,23 @@ std::optional<TableSortKeys> TableSortKeys::of(const UCollator& collator)
     std::u16string characterOfByte(256, u'\0');
     for (std::size_t byte = 0; byte < 256; ++byte)
         characterOfByte[byte] = cp1250ToUtf16(std::string(1, static_cast<char>(byte)))[0];
-    const auto contractions = contractionsIn1250(collator, characterOfByte);
-    if (!contractions)
+    const auto contractions = contractionsIn1250(collator, characterOfByte, false);
+    const auto withPrefixes = contractionsIn1250(collator, characterOfByte, true);
+    if (!contractions || !withPrefixes)
         return std::nullopt;
+    std::vector<std::string> units1250 = *contractions;
+    for (const std::string& text : *withPrefixes)
+        if (std::find(contractions->begin(), contractions->end(), text) == contractions->end()) {
+            if (!prefixReadsAsContraction(text, *contractions))
+                return std::nullopt;
+            units1250.push_back(text);
+        }
 
     // The elements of every character and contraction, then every weight's rank.
     std::vector<std::pair<std::string, std::vector<Element>>> units;
     for (std::size_t byte = 0; byte < 256; ++byte)
         units.emplace_back(std::string(1, static_cast<char>(byte)), std::vector<Element>{});
-    for (const std::string& contraction : *contractions)
+    for (const std::string& contraction : units1250)
         units.emplace_back(contraction, std::vector<Element>{});
     std::vector<std::uint32_t> primaries;
     std::vector<std::uint16_t> secondaries;

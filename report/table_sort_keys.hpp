@@ -19,8 +19,10 @@ namespace varnok {
 //
 // A text's collation elements are those of its characters one after another,
 // a contraction (such as Hungarian "dzs") taking the place of its characters
-// where the longest one that starts at a character matches; code page 1250
-// holds no combining mark, so nothing else depends on the context. A key
+// where the longest one that starts at a character matches, and a character
+// weighed by the one before it (the root locale's middle dot after "l") read
+// as a contraction of the two; code page 1250 holds no combining mark, so
+// nothing else depends on the context. A key
 // lists the primary weights, a separator, then the secondary ones, each
 // weight given by its rank among the weights the code page's characters can
 // have, so that the key is about as short as ICU's.
@@ -29,7 +31,8 @@ public:
     // The table for collator, or nothing when its order of these texts does
     // not follow from one: an attribute that reads digits as numbers,
     // shifts punctuation out of the way, reads secondary weights backwards,
-    // adds a case level or reorders scripts, or a table too large.
+    // adds a case level or reorders scripts, a longer context, or a table
+    // too large.
     static std::optional<TableSortKeys> of(const UCollator& collator);
 
     // Room for working a key out, kept between keys.
