@@ -121,7 +121,7 @@ bool prefixReadsAsContraction(const std::string& prefixAndCharacter, const std::
     });
 }
 
-// Each weight's rank among all weights, counted from first.
+// The weights in order, each once: a weight's rank is its place there.
 template <class Weight>
 std::vector<Weight> sortedDistinct(std::vector<Weight> weights)
 {
@@ -163,19 +163,20 @@ std::optional<TableSortKeys> TableSortKeys::of(const UCollator& collator)
     const auto withPrefixes = contractionsIn1250(collator, characterOfByte, true);
     if (!contractions || !withPrefixes)
         return std::nullopt;
-    std::vector<std::string> units1250 = *contractions;
+    // The texts of more than one character read as one.
+    std::vector<std::string> longerUnits = *contractions;
     for (const std::string& text : *withPrefixes)
         if (std::find(contractions->begin(), contractions->end(), text) == contractions->end()) {
             if (!prefixReadsAsContraction(text, *contractions))
                 return std::nullopt;
-            units1250.push_back(text);
+            longerUnits.push_back(text);
         }
 
     // The elements of every character and contraction, then every weight's rank.
     std::vector<std::pair<std::string, std::vector<Element>>> units;
     for (std::size_t byte = 0; byte < 256; ++byte)
         units.emplace_back(std::string(1, static_cast<char>(byte)), std::vector<Element>{});
-    for (const std::string& contraction : units1250)
+    for (const std::string& contraction : longerUnits)
         units.emplace_back(contraction, std::vector<Element>{});
     std::vector<std::uint32_t> primaries;
     std::vector<std::uint16_t> secondaries;
