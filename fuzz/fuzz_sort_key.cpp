@@ -1,15 +1,12 @@
 // Two texts keyed from a collator's table, in one of several locales, must
 // compare as the collator compares them: in the same order, and equal exactly
 // when it finds them equal.
-#include "report/code_page.hpp"
 #include "report/table_sort_keys.hpp"
+#include "support/collators.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <unicode/ucol.h>
-
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +15,8 @@ namespace {
 
 using namespace varnok;
 
-struct CollatorCloser {
-    void operator()(UCollator* collator) const { ucol_close(collator); }
-};
-
 struct KeyedLocale {
-    std::unique_ptr<UCollator, CollatorCloser> collator;
+    test::Collator collator;
     std::optional<TableSortKeys> table;
 };
 
@@ -33,11 +26,9 @@ const std::vector<KeyedLocale>& keyedLocales()
     static const std::vector<KeyedLocale> locales = [] {
         std::vector<KeyedLocale> opened;
         for (const char* name : {"", "hu_HU", "de", "cs", "sk", "pl", "da", "es", "lt", "tr"}) {
-            UErrorCode status = U_ZERO_ERROR;
-            std::unique_ptr<UCollator, CollatorCloser> collator(ucol_open(name, &status));
-            if (U_FAILURE(status))
+            test::Collator collator = test::secondaryCollator(name);
+            if (!collator)
                 std::abort();
-            ucol_setStrength(collator.get(), UCOL_SECONDARY);
             auto table = TableSortKeys::of(*collator);
             if (table)
                 opened.push_back({std::move(collator), std::move(table)});
@@ -64,11 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string keyB;
     locale.table->append(keyA, a, scratch);
     locale.table->append(keyB, b, scratch);
-    const std::u16string left = cp1250ToUtf16(a);
-    const std::u16string right = cp1250ToUtf16(b);
-    const int byCollator = ucol_strcoll(locale.collator.get(), left.data(), static_cast<int32_t>(left.size()),
-                                        right.data(), static_cast<int32_t>(right.size()));
-    if (sign(keyA.compare(keyB)) != sign(byCollator))
+    if (sign(keyA.compare(keyB)) != test::icuOrder(*locale.collator, a, b))
         std::abort();
     return 0;
 }

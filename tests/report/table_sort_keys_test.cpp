@@ -1,13 +1,10 @@
-#include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "report/table_sort_keys.hpp"
+#include "support/collators.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unicode/ucol.h>
-
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,29 +14,17 @@ namespace {
 
 using namespace varnok::literals;
 
-struct CollatorCloser {
-    void operator()(UCollator* collator) const { ucol_close(collator); }
-};
-using Collator = std::unique_ptr<UCollator, CollatorCloser>;
-
-Collator secondaryCollator(const char* locale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    Collator collator(ucol_open(locale, &status));
-    EXPECT_TRUE(U_SUCCESS(status)) << locale;
-    ucol_setStrength(collator.get(), UCOL_SECONDARY);
-    return collator;
-}
-
-int icuOrder(const UCollator& collator, const std::string& a, const std::string& b)
-{
-    const std::u16string left = cp1250ToUtf16(a);
-    const std::u16string right = cp1250ToUtf16(b);
-    return ucol_strcoll(&collator, left.data(), static_cast<int32_t>(left.size()), right.data(),
-                        static_cast<int32_t>(right.size()));
-}
+using test::icuOrder;
 
 int sign(int value) { return (value > 0) - (value < 0); }
+
+// A collator for locale, which ICU must open.
+test::Collator secondaryCollator(const char* locale)
+{
+    test::Collator collator = test::secondaryCollator(locale);
+    EXPECT_TRUE(collator) << locale;
+    return collator;
+}
 
 // Short texts from alphabet, with any byte now and then.
 std::vector<std::string> textsFrom(const std::string& alphabet, std::uint32_t seed, int count)
@@ -78,7 +63,7 @@ TEST(TableSortKeys, OrderAndEqualityAreTheCollatorsInEveryLocaleWithATable)
     const char* locales[] = {"", "hu_HU", "en_US", "de", "cs", "sk", "pl", "ro", "hr", "da", "es", "fr", "lt", "tr"};
     for (const char* locale : locales) {
         SCOPED_TRACE(locale);
-        const Collator collator = secondaryCollator(locale);
+        const test::Collator collator = secondaryCollator(locale);
         const auto table = TableSortKeys::of(*collator);
         if (!table)
             continue;
@@ -96,7 +81,7 @@ TEST(TableSortKeys, OrderAndEqualityAreTheCollatorsInEveryLocaleWithATable)
             const std::string key = keyOf(texts[i]);
             const std::string next = keyOf(texts[i + 1]);
             EXPECT_EQ(key.find('\0'), std::string::npos);
-            const int expected = sign(icuOrder(*collator, texts[i], texts[i + 1]));
+            const int expected = icuOrder(*collator, texts[i], texts[i + 1]);
             if (sign(key.compare(next)) != expected && ++mismatches <= 5)
                 ADD_FAILURE() << "\"" << texts[i] << "\" against \"" << texts[i + 1] << "\": collator " << expected;
         }
@@ -126,7 +111,7 @@ TEST(TableSortKeys, CollatorsWhoseOrderNeedsMoreHaveNone)
         {UCOL_CASE_LEVEL, UCOL_ON},        {UCOL_STRENGTH, UCOL_TERTIARY},
     };
     for (const auto& [attribute, value] : settings) {
-        const Collator collator = secondaryCollator("hu_HU");
+        const test::Collator collator = secondaryCollator("hu_HU");
         UErrorCode status = U_ZERO_ERROR;
         ucol_setAttribute(collator.get(), attribute, value, &status);
         EXPECT_FALSE(TableSortKeys::of(*collator)) << attribute;
