@@ -152,13 +152,20 @@ std::uint64_t TableSortKeys::contractionKey(std::string_view text)
     return key;
 }
 
+std::pair<std::size_t, std::uint64_t> TableSortKeys::pairBit(std::uint8_t first, std::uint8_t second)
+{
+    const std::size_t pair = first * 256u + second;
+    return {pair / 64, std::uint64_t{1} << (pair % 64)};
+}
+
 std::optional<TableSortKeys> TableSortKeys::of(const UCollator& collator)
 {
     if (!orderFollowsFromTable(collator))
         return std::nullopt;
-    std::u16string characterOfByte(256, u'\0');
+    std::string everyByte(256, '\0');
     for (std::size_t byte = 0; byte < 256; ++byte)
-        characterOfByte[byte] = cp1250ToUtf16(std::string(1, static_cast<char>(byte)))[0];
+        everyByte[byte] = static_cast<char>(byte);
+    const std::u16string characterOfByte = cp1250ToUtf16(everyByte);
     const auto contractions = contractionsIn1250(collator, characterOfByte, false);
     const auto withPrefixes = contractionsIn1250(collator, characterOfByte, true);
     if (!contractions || !withPrefixes)
@@ -232,8 +239,8 @@ std::optional<TableSortKeys> TableSortKeys::of(const UCollator& collator)
             continue;
         }
         table.contractions_[contractionKey(text)] = *weights;
-        const std::size_t pair = static_cast<std::uint8_t>(text[0]) * 256u + static_cast<std::uint8_t>(text[1]);
-        table.pairsStartingContractions_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+        const auto [word, bit] = pairBit(static_cast<std::uint8_t>(text[0]), static_cast<std::uint8_t>(text[1]));
+        table.pairsStartingContractions_[word] |= bit;
         table.longestContraction_ = std::max(table.longestContraction_, text.size());
     }
     return table;
@@ -296,8 +303,8 @@ void TableSortKeys::append(std::string& out, std::string_view cp1250Text, Scratc
     for (std::size_t i = 0; i < size;) {
         const auto byte = static_cast<std::uint8_t>(cp1250Text[i]);
         if (i + 1 < size) {
-            const std::size_t pair = byte * 256u + static_cast<std::uint8_t>(cp1250Text[i + 1]);
-            if ((pairsStartingContractions_[pair / 64] >> (pair % 64) & 1) != 0) {
+            const auto [word, bit] = pairBit(byte, static_cast<std::uint8_t>(cp1250Text[i + 1]));
+            if ((pairsStartingContractions_[word] & bit) != 0) {
                 // The longest contraction that starts here, as the collator matches them.
                 std::size_t length = std::min(longestContraction_, size - i);
                 for (; length >= 2; --length)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 struct UCollator;
 
@@ -57,6 +58,8 @@ private:
     class KeyWriter;
     // A contraction's table key: its length and its bytes.
     static std::uint64_t contractionKey(std::string_view text);
+    // The word of pairsStartingContractions_ that holds a byte pair's bit, and the bit.
+    static std::pair<std::size_t, std::uint64_t> pairBit(std::uint8_t first, std::uint8_t second);
 
     std::array<Weights, 256> characters_;
     // The byte pairs that some contraction starts with (a bit each): most
