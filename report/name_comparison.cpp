@@ -2,6 +2,7 @@
 
 #include "report/code_page.hpp"
 #include "report/table_sort_keys.hpp"
+#include "storage/text_map.hpp"
 #include "storage/text_numbering.hpp"
 
 #include <unicode/ucol.h>
@@ -86,16 +87,13 @@ std::uint64_t freshGeneration()
 // The numbers of the names met so far. A report's names recur in every list
 // of a run, so each spelling is handed to the collator about once.
 struct NameIds {
-    TextNumbering spellings;
-    std::vector<NameId> idOfSpelling;
+    TextMap idOfSpelling;
     TextNumbering keys; // a key's number is the id of the names that have it
     std::uint64_t generation = freshGeneration();
 
     void forget()
     {
-        spellings.clear();
         idOfSpelling.clear();
-        idOfSpelling.shrink_to_fit();
         keys.clear();
         generation = freshGeneration();
     }
@@ -196,14 +194,14 @@ std::string nameSortKey(std::string_view cp1250Text)
 NameId nameIdOf(std::string_view cp1250Text)
 {
     NameIds& ids = nameIds();
-    if (const auto spelling = ids.spellings.find(cp1250Text); spelling != TextNumbering::none)
-        return ids.idOfSpelling[spelling];
+    const TextMap::Probe spelling = ids.idOfSpelling.probe(cp1250Text);
+    if (spelling.value != TextMap::none)
+        return spelling.value;
     thread_local std::string key;
     key.clear();
     appendNameSortKey(key, cp1250Text);
     const NameId id = ids.keys.add(key);
-    ids.spellings.add(cp1250Text);
-    ids.idOfSpelling.push_back(id);
+    ids.idOfSpelling.addAt(spelling, cp1250Text, id);
     return id;
 }
 
@@ -211,7 +209,7 @@ std::uint64_t nameIdGeneration() { return nameIds().generation; }
 
 void forgetNameIdsWhenMany()
 {
-    if (nameIds().spellings.size() >= spellingLimit)
+    if (nameIds().idOfSpelling.size() >= spellingLimit)
         nameIds().forget();
 }
 

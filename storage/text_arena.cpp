@@ -8,24 +8,28 @@ std::string_view TextArena::keep(std::string_view text)
 {
     if (text.empty())
         return {};
-    char* kept = nullptr;
-    if (text.size() > blockSize / 4) {
-        // A long text gets a block of its own; short ones go on filling the
-        // current block.
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
-        kept = blocks_.back().get();
-    } else {
-        if (text.size() > blockRoom_) {
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-            free_ = blocks_.back().get();
-            blockRoom_ = blockSize;
-        }
-        kept = free_;
-        free_ += text.size();
-        blockRoom_ -= text.size();
-    }
+    char* kept = room(text.size());
     std::memcpy(kept, text.data(), text.size());
     return {kept, text.size()};
+}
+
+char* TextArena::room(std::size_t size)
+{
+    if (size > blockSize / 4) {
+        // A long text gets a block of its own; short ones go on filling the
+        // current block.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        return blocks_.back().get();
+    }
+    if (size > blockRoom_) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        free_ = blocks_.back().get();
+        blockRoom_ = blockSize;
+    }
+    char* kept = free_;
+    free_ += size;
+    blockRoom_ -= size;
+    return kept;
 }
 
 void TextArena::clear()

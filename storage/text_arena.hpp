@@ -14,6 +14,8 @@ class TextArena {
 public:
     // A copy of text that stays where it is until clear().
     std::string_view keep(std::string_view text);
+    // Room for size bytes (at least one) that stays where it is until clear().
+    char* room(std::size_t size);
 
     void clear();
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "storage/text_arena.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace varnok {
+
+// Texts mapped to 32-bit values, found by their bytes. Made for lookups that
+// mostly miss the cache: a slot holds the text's hash and value beside where
+// its bytes are, and the bytes follow their length in an arena, so finding a
+// text reads its slot and its bytes and nothing else.
+class TextMap {
+public:
+    static constexpr std::uint32_t none = ~std::uint32_t{0};
+
+    // Where a lookup ended: the text's value (none when absent) and, when
+    // absent, the free slot where addAt puts it.
+    struct Probe {
+        std::uint32_t value;
+        std::uint32_t hash;
+        std::size_t slot;
+    };
+
+    std::size_t size() const { return size_; }
+
+    // Looks text up, first making room for one more text, so that a caller
+    // who finds it absent can work out its value and then add it without a
+    // second lookup.
+    Probe probe(std::string_view text);
+    // Maps text to value (not none) where probe, made by probe(text) with
+    // nothing added since, found it absent.
+    void addAt(const Probe& probe, std::string_view text, std::uint32_t value);
+
+    void clear();
+
+private:
+    struct Slot {
+        const char* record = nullptr; // the text's length and bytes; nullptr for an empty slot
+        std::uint32_t hash = 0;
+        std::uint32_t value = 0;
+    };
+
+    static std::uint32_t hashOf(std::string_view text);
+    static std::string_view textOf(const char* record);
+    // The slot holding text, or the empty slot where it would go.
+    std::size_t slotFor(std::string_view text, std::uint32_t hash) const;
+    void grow();
+
+    TextArena records_;
+    // The slot count is a power of two and at least twice the number of texts.
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+} // namespace varnok
