@@ -142,7 +142,7 @@ void NameIndex::build(const TStringList& list)
         for (std::size_t i = 0; i < count; ++i)
             lineNames_.push_back(idOfLineText(list.at(static_cast<int>(i))));
     }
-    firstLines_.clear(count);
+    firstLines_.clear();
     for (std::size_t i = 0; i < count; ++i)
         if (lineNames_[i] != noName)
             firstLines_.addIfAbsent(lineNames_[i], static_cast<std::int32_t>(i));
