@@ -3,6 +3,7 @@
 #include "inventory/progress_shares.hpp"
 #include "inventory/running_totals.hpp"
 #include "report/line_sorter.hpp"
+#include "report/name_comparison.hpp"
 #include "report/sort_beside.hpp"
 #include "report/whole_number.hpp"
 
@@ -68,15 +69,37 @@ void advance(ProgressIndicator& progress, std::int32_t step)
     progress.setPosition(checkedAdd(progress.position(), step));
 }
 
+struct CountedName {
+    std::string_view name;
+    std::string_view countText;
+};
+
+// Adds the count of every line, split by split, to its name's total, in
+// order. Each step first asks for the numbering slot of the name a few lines
+// on: a many-names report's numbering is far larger than the processor's
+// cache, and its lookups would otherwise wait for memory one after another.
+template <class Split>
+void addEveryLine(RunningTotals& totals, const TStringList& lines, Split split)
+{
+    constexpr int lookAhead = 8;
+    const int count = lines.count();
+    for (int i = 0; i < count; ++i) {
+        if (i + lookAhead < count)
+            prefetchNameId(split(lines.at(i + lookAhead)).name);
+        const CountedName line = split(lines.at(i));
+        totals.add(line.name, parseWholeNumber(line.countText));
+    }
+}
+
 // Sums the held entries into the end inventory.
 void sumHeld(const TStringList& heldLines, TStringList& endInventory)
 {
     RunningTotals held(endInventory, RunningTotals::Sign::add);
     addAndWrite(held, [&heldLines](RunningTotals& totals) {
-        for (int i = 0; i < heldLines.count(); ++i) {
-            const auto [countText, name] = splitItemLine(heldLines.at(i));
-            totals.add(name, parseWholeNumber(countText));
-        }
+        addEveryLine(totals, heldLines, [](std::string_view line) {
+            const auto [countText, name] = splitItemLine(line);
+            return CountedName{name, countText};
+        });
     });
 }
 
@@ -87,10 +110,10 @@ void undoChanges(const TStringList& changeLines, TStringList& startInventory, co
     startInventory.assign(endInventory);
     RunningTotals changed(startInventory, RunningTotals::Sign::subtract);
     addAndWrite(changed, [&changeLines](RunningTotals& totals) {
-        for (int i = 0; i < changeLines.count(); ++i) {
-            const auto [name, countText] = splitEntry(changeLines.at(i));
-            totals.add(name, parseWholeNumber(countText));
-        }
+        addEveryLine(totals, changeLines, [](std::string_view line) {
+            const auto [name, countText] = splitEntry(line);
+            return CountedName{name, countText};
+        });
     });
 }
 

@@ -36,6 +36,9 @@ std::string nameSortKey(std::string_view cp1250Text);
 // calling thread's numbering, whose generation no other thread ever has.
 using NameId = std::uint32_t;
 NameId nameIdOf(std::string_view cp1250Text);
+// Starts fetching what nameIdOf(cp1250Text) reads first, for a lookup soon
+// after; it changes nothing.
+void prefetchNameId(std::string_view cp1250Text);
 std::uint64_t nameIdGeneration();
 
 // Forgets every number once very many have been handed out, so memory stays

@@ -34,6 +34,13 @@ public:
     // Maps text to value (not none) where probe, made by probe(text) with
     // nothing added since, found it absent.
     void addAt(const Probe& probe, std::string_view text, std::uint32_t value);
+    // Asks the processor to fetch the slot where a lookup of text starts, so
+    // that a lookup a little later finds it in the cache.
+    void prefetch(std::string_view text) const
+    {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[hashOf(text) & (slots_.size() - 1)]);
+    }
 
     void clear();
 
