@@ -30,6 +30,10 @@ public:
     // Writes every total into the list.
     void write();
 
+    // How many totals are kept, one per name met (and per count of a name
+    // holding "=").
+    std::size_t size() const { return totals_.size(); }
+
 private:
     struct Total {
         TStringList::NumberedName name; // the latest spelling

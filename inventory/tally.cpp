@@ -75,16 +75,19 @@ struct CountedName {
 };
 
 // Adds the count of every line, split by split, to its name's total, in
-// order. Each step first asks for the numbering slot of the name a few lines
-// on: a many-names report's numbering is far larger than the processor's
-// cache, and its lookups would otherwise wait for memory one after another.
+// order. While the lines mostly name different things and the name numbering
+// is larger than the processor's cache (many names), each step first asks
+// for the numbering slot of the name a few lines on, so that the lookups do
+// not wait for memory one after another. Where names recur, their slots stay
+// in the cache, and splitting each line twice would cost more than it saves.
 template <class Split>
 void addEveryLine(RunningTotals& totals, const TStringList& lines, Split split)
 {
     constexpr int lookAhead = 8;
     const int count = lines.count();
     for (int i = 0; i < count; ++i) {
-        if (i + lookAhead < count)
+        const bool namesMostlyDiffer = totals.size() * 4 > static_cast<std::size_t>(i);
+        if (i + lookAhead < count && namesMostlyDiffer && namesOutgrowTheCache())
             prefetchNameId(split(lines.at(i + lookAhead)).name);
         const CountedName line = split(lines.at(i));
         totals.add(line.name, parseWholeNumber(line.countText));
