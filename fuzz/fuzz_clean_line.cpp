@@ -2,12 +2,19 @@
 // line its cuts insert cleaned in turn; beside it the same line cleaned by a
 // cleaner that leaves the shortcut out, running every step on every line.
 // Both must give the same texts and the same number of lines. Cleaning
-// reports no errors: any exception is a finding.
+// reports no errors: any exception is a finding. The cleaner that runs every
+// step on every line takes time quadratic in a line's cuts by design (14 KB
+// of ") " took it 0.7 s here), and the run's time limit per input is there
+// for the cleaner under test: a longer line is cleaned by that one alone.
 #include "inventory/report_line_cleaner.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+namespace {
+constexpr std::size_t comparedUpTo = 4096; // bytes of a line checked against every step
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line(reinterpret_cast<const char*>(data), size);
     varnok::TStringList lines;
     lines.append(line);
+    if (size > comparedUpTo) {
+        ReportLineCleaner cleaner;
+        for (int i = 0; i < lines.count(); ++i)
+            cleaner.clean(lines, i);
+        return 0;
+    }
     varnok::TStringList byEveryStep;
     byEveryStep.append(line);
     ReportLineCleaner withShortcut;
