@@ -20,24 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using varnok::ReportLineCleaner;
     const std::string line(reinterpret_cast<const char*>(data), size);
+    const bool compared = size <= comparedUpTo;
     varnok::TStringList lines;
     lines.append(line);
-    if (size > comparedUpTo) {
-        ReportLineCleaner cleaner;
-        for (int i = 0; i < lines.count(); ++i)
-            cleaner.clean(lines, i);
-        return 0;
-    }
     varnok::TStringList byEveryStep;
     byEveryStep.append(line);
     ReportLineCleaner withShortcut;
     ReportLineCleaner withoutShortcut(ReportLineCleaner::Shortcut::leaveOut);
     for (int i = 0; i < lines.count(); ++i) {
         const std::string cleaned(withShortcut.clean(lines, i));
-        if (i >= byEveryStep.count() || withoutShortcut.clean(byEveryStep, i) != cleaned)
+        if (compared && (i >= byEveryStep.count() || withoutShortcut.clean(byEveryStep, i) != cleaned))
             __builtin_trap();
     }
-    if (lines.count() != byEveryStep.count())
+    if (compared && lines.count() != byEveryStep.count())
         __builtin_trap();
     return 0;
 }
