@@ -28,6 +28,14 @@ std::size_t TextMap::slotFor(std::string_view text, std::uint32_t hash) const
     }
 }
 
+std::uint32_t TextMap::find(std::string_view text) const
+{
+    if (slots_.empty())
+        return none;
+    const Slot& held = slots_[slotFor(text, hashOf(text))];
+    return held.record == nullptr ? none : held.value;
+}
+
 TextMap::Probe TextMap::probe(std::string_view text)
 {
     if ((size_ + 1) * 2 > slots_.size())

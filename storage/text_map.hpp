@@ -27,6 +27,9 @@ public:
 
     std::size_t size() const { return size_; }
 
+    // The value of text, or none.
+    std::uint32_t find(std::string_view text) const;
+
     // Looks text up, first making room for one more text, so that a caller
     // who finds it absent can work out its value and then add it without a
     // second lookup.
