@@ -3,7 +3,7 @@
 #include "report/code_page.hpp"
 #include "report/table_sort_keys.hpp"
 #include "storage/text_map.hpp"
-#include "storage/text_numbering.hpp"
+#include "storage/hash_numbering.hpp"
 
 #include <unicode/ucol.h>
 
@@ -86,15 +86,23 @@ std::uint64_t freshGeneration()
 
 // The numbers of the names met so far. A report's names recur in every list
 // of a run, so each spelling is handed to the collator about once.
+// A key's number is the id of the names that have it. Keys are not kept:
+// where two share a hash, the key of the id's first spelling is worked out
+// again (by the table, a few instructions a character), which happens about
+// only for spellings of one name, while kept keys would cost a third of the
+// numbering's memory.
 struct NameIds {
     TextMap idOfSpelling;
-    TextNumbering keys; // a key's number is the id of the names that have it
+    HashNumbering keys;
+    std::vector<TextMap::Held> firstSpelling; // by id
     std::uint64_t generation = freshGeneration();
 
     void forget()
     {
         idOfSpelling.clear();
         keys.clear();
+        firstSpelling.clear();
+        firstSpelling.shrink_to_fit();
         generation = freshGeneration();
     }
 };
@@ -198,10 +206,25 @@ NameId nameIdOf(std::string_view cp1250Text)
     if (spelling.value != TextMap::none)
         return spelling.value;
     thread_local std::string key;
+    thread_local std::string heldKey;
     key.clear();
     appendNameSortKey(key, cp1250Text);
-    const NameId id = ids.keys.add(key);
-    ids.idOfSpelling.addAt(spelling, cp1250Text, id);
+    const HashNumbering::Probe found = ids.keys.probe(key, [&ids](NameId held) -> std::string_view {
+        heldKey.clear();
+        appendNameSortKey(heldKey, ids.firstSpelling[held].text());
+        return heldKey;
+    });
+    if (found.number != HashNumbering::none) {
+        ids.idOfSpelling.addAt(spelling, cp1250Text, found.number);
+        return found.number;
+    }
+    // A new name: whatever throws leaves the numbering as it was, and a number
+    // is never handed out without its first spelling.
+    const auto id = static_cast<NameId>(ids.keys.size());
+    if (ids.firstSpelling.size() == ids.firstSpelling.capacity())
+        ids.firstSpelling.reserve(ids.firstSpelling.size() * 2 + 64);
+    ids.firstSpelling.push_back(ids.idOfSpelling.addAt(spelling, cp1250Text, id));
+    ids.keys.addAt(found);
     return id;
 }
 

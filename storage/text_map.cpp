@@ -1,12 +1,14 @@
 #include "storage/text_map.hpp"
 
+#include "storage/open_addressing.hpp"
+
 #include <cstring>
 #include <functional>
 #include <new>
 
 namespace varnok {
 
-std::uint32_t TextMap::hashOf(std::string_view text)
+std::uint32_t textHash(std::string_view text)
 {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
 }
@@ -32,7 +34,7 @@ std::uint32_t TextMap::find(std::string_view text) const
 {
     if (slots_.empty())
         return none;
-    const Slot& held = slots_[slotFor(text, hashOf(text))];
+    const Slot& held = slots_[slotFor(text, textHash(text))];
     return held.record == nullptr ? none : held.value;
 }
 
@@ -40,13 +42,13 @@ TextMap::Probe TextMap::probe(std::string_view text)
 {
     if ((size_ + 1) * 2 > slots_.size())
         grow();
-    const std::uint32_t hash = hashOf(text);
+    const std::uint32_t hash = textHash(text);
     const std::size_t slot = slotFor(text, hash);
     const Slot& held = slots_[slot];
     return {held.record == nullptr ? none : held.value, hash, slot};
 }
 
-void TextMap::addAt(const Probe& probe, std::string_view text, std::uint32_t value)
+TextMap::Held TextMap::addAt(const Probe& probe, std::string_view text, std::uint32_t value)
 {
     if (text.size() > none - sizeof(std::uint32_t))
         throw std::bad_alloc();
@@ -57,21 +59,12 @@ void TextMap::addAt(const Probe& probe, std::string_view text, std::uint32_t val
         std::memcpy(record + sizeof length, text.data(), text.size());
     slots_[probe.slot] = Slot{record, probe.hash, value};
     ++size_;
+    return Held(record);
 }
 
 void TextMap::grow()
 {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& held : old) {
-        if (held.record == nullptr)
-            continue;
-        std::size_t slot = held.hash & mask;
-        while (slots_[slot].record != nullptr)
-            slot = (slot + 1) & mask;
-        slots_[slot] = held;
-    }
+    doubleSlots(slots_, [](const Slot& slot) { return slot.record != nullptr; });
 }
 
 void TextMap::clear()

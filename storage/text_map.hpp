@@ -9,6 +9,9 @@
 
 namespace varnok {
 
+// The hash by which text maps and numberings find a text.
+std::uint32_t textHash(std::string_view text);
+
 // Texts mapped to 32-bit values, found by their bytes. Made for lookups that
 // mostly miss the cache: a slot holds the text's hash and value beside where
 // its bytes are, and the bytes follow their length in an arena, so finding a
@@ -25,6 +28,17 @@ public:
         std::size_t slot;
     };
 
+    // A copy of a text the map holds, as small as a pointer; valid until clear.
+    class Held {
+    public:
+        std::string_view text() const { return textOf(record_); }
+
+    private:
+        friend class TextMap;
+        explicit Held(const char* record) : record_(record) {}
+        const char* record_;
+    };
+
     std::size_t size() const { return size_; }
 
     // The value of text, or none.
@@ -35,8 +49,8 @@ public:
     // second lookup.
     Probe probe(std::string_view text);
     // Maps text to value (not none) where probe, made by probe(text) with
-    // nothing added since, found it absent.
-    void addAt(const Probe& probe, std::string_view text, std::uint32_t value);
+    // nothing added since, found it absent. Gives the map's copy of text.
+    Held addAt(const Probe& probe, std::string_view text, std::uint32_t value);
     // True when the slots take more room than a processor core's own cache
     // holds, so that lookups spread over them mostly wait for memory.
     bool outgrowsTheCache() const { return slots_.size() * sizeof(Slot) > cacheBytes; }
@@ -45,7 +59,7 @@ public:
     void prefetch(std::string_view text) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[hashOf(text) & (slots_.size() - 1)]);
+            __builtin_prefetch(&slots_[textHash(text) & (slots_.size() - 1)]);
     }
 
     void clear();
@@ -59,7 +73,6 @@ private:
         std::uint32_t value = 0;
     };
 
-    static std::uint32_t hashOf(std::string_view text);
     static std::string_view textOf(const char* record);
     // The slot holding text, or the empty slot where it would go.
     std::size_t slotFor(std::string_view text, std::uint32_t hash) const;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -37,6 +40,22 @@ TEST(NameComparison, KeysOrderAsTheComparison)
             EXPECT_EQ(byCompare < 0, byKey < 0) << a << " " << b;
             EXPECT_EQ(byCompare == 0, byKey == 0) << a << " " << b;
         }
+}
+
+TEST(NameComparison, NumbersSpellingsOfOneNameAlikeAmongManyNames)
+{
+    // Enough names that the numbering grows many times; each name's other
+    // spelling comes much later, when its first spelling is long numbered.
+    constexpr int count = 20000;
+    std::vector<NameId> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(nameIdOf("kard" + std::to_string(i)));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(nameIdOf("KARD" + std::to_string(i)), ids[i]) << i;
+        ASSERT_NE(nameIdOf(std::string("kárd"_cp) + std::to_string(i)), ids[i]) << i;
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()); // different names, different numbers
 }
 
 class LocaleFromEnvironment : public testing::Test {

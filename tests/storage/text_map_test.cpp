@@ -19,7 +19,7 @@ void add(TextMap& map, const std::string& text, std::uint32_t value)
 {
     const TextMap::Probe absent = map.probe(text);
     ASSERT_EQ(absent.value, TextMap::none) << text;
-    map.addAt(absent, text, value);
+    EXPECT_EQ(map.addAt(absent, text, value).text(), text); // the map's own copy
 }
 
 TEST(TextMap, FindsEveryTextsValueThroughEveryGrowth)
