@@ -1,14 +1,17 @@
 #pragma once
 
+#include "inventory/tally.hpp"
 #include "report/progress_indicator.hpp"
 #include "report/text_list.hpp"
 
 namespace varnok {
 
-// Scratch lists of the extraction, shared by both calls of one run.
+// Scratch lists of the extraction, shared by both calls of one run, or a
+// caller's own that it may leave freed.
 struct ExtractionScratch {
     TStringList& heldLines;
     TStringList& changeLines;
+    ReadScratch afterwards = ReadScratch::kept;
 };
 
 // kiszed ("takes out"): turns one loaded turn report into its start-of-turn
@@ -19,14 +22,5 @@ struct ExtractionScratch {
 // with everything as far as it got.
 void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
             ProgressIndicator& progress);
-
-// kiszed's two halves, for running the first half of one report beside
-// another report's extraction. The first clears both inventories and the
-// scratch lists and reads the report's sections into the scratch lists:
-void readReportSections(TStringList& report, TStringList& startInventory, TStringList& endInventory,
-                        ExtractionScratch scratch, ProgressIndicator& progress);
-// the second tallies the scratch lists into the inventories.
-void tallyReport(ExtractionScratch scratch, TStringList& startInventory, TStringList& endInventory,
-                 ProgressIndicator& progress);
 
 } // namespace varnok

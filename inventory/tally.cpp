@@ -6,6 +6,7 @@
 #include "report/name_comparison.hpp"
 #include "report/sort_beside.hpp"
 #include "report/whole_number.hpp"
+#include "storage/task_beside.hpp"
 
 #include <string>
 #include <string_view>
@@ -120,49 +121,32 @@ void undoChanges(const TStringList& changeLines, TStringList& startInventory, co
     });
 }
 
-// The tally but for its last step, the start inventory's sort. A short end
-// inventory keeps its sort keys in keysToKeep (when given) for that sort,
-// since the start inventory mostly holds the same lines; for a long one,
-// both threads computing each sort's keys is as quick as one thread looking
-// each line's key up, and holds no keys meanwhile. The change entries rarely
-// repeat an inventory line, so their keys are never kept. Gives where the
-// end inventory's keys were kept, or nullptr.
-SortKeyMemo* tallyAllButStartSort(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
-                                  TStringList& endInventory, ProgressIndicator& progress, SortKeyMemo* keysToKeep)
+} // namespace
+
+void tallyInventories(TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
+                      TStringList& endInventory, ProgressIndicator& progress, ReadScratch afterwards)
 {
     sumHeld(heldLines, endInventory);
-    SortKeyMemo* endKeys = endInventory.count() < linesWorthAThread * 2 ? keysToKeep : nullptr;
+    if (afterwards == ReadScratch::freed)
+        heldLines = TStringList();
+    // A short end inventory keeps its sort keys for the start inventory's
+    // sort, since the start inventory mostly holds the same lines; for a long
+    // one, both threads computing each sort's keys is as quick as one thread
+    // looking each line's key up, and holds no keys meanwhile. The change
+    // entries rarely repeat an inventory line, so their keys are never kept.
+    SortKeyMemo keys;
+    SortKeyMemo* endKeys = endInventory.count() < linesWorthAThread * 2 ? &keys : nullptr;
     sortEndAndChanges(endInventory, changeLines, endKeys);
     advance(progress, endInventoryShare);
     advance(progress, changeEntriesShare);
     undoChanges(changeLines, startInventory, endInventory);
-    return endKeys;
-}
-
-} // namespace
-
-void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
-                      TStringList& endInventory, ProgressIndicator& progress)
-{
-    SortKeyMemo keys;
-    SortKeyMemo* endKeys = tallyAllButStartSort(heldLines, changeLines, startInventory, endInventory, progress, &keys);
+    if (afterwards == ReadScratch::freed)
+        changeLines = TStringList();
     if (endKeys != nullptr)
         startInventory.sort(endKeys);
     else
         startInventory.sortWithKeysOnTwoThreads();
     advance(progress, startInventoryShare);
-}
-
-TaskBeside tallyLeavingStartSortBeside(const TStringList& heldLines, TStringList& changeLines,
-                                       TStringList& startInventory, TStringList& endInventory,
-                                       ProgressIndicator& progress)
-{
-    // No keys are kept between the two sorts: the second thread computes the
-    // start inventory's keys anew, and this one goes on without holding any.
-    tallyAllButStartSort(heldLines, changeLines, startInventory, endInventory, progress, nullptr);
-    TaskBeside sorting = sortBeside(startInventory, nullptr);
-    advance(progress, startInventoryShare);
-    return sorting;
 }
 
 } // namespace varnok

@@ -2,25 +2,24 @@
 
 #include "report/progress_indicator.hpp"
 #include "report/text_list.hpp"
-#include "storage/task_beside.hpp"
 
 namespace varnok {
+
+// What the tally leaves of its scratch lists: the lists as they were, or
+// nothing, each freed as soon as it has been read, so that the later steps
+// reuse its memory (for a caller who reads them no more).
+enum class ReadScratch { kept, freed };
 
 // The second phase of the extraction. Sums the held entries into the sorted
 // end-of-turn inventory (progress +1); rewrites each change entry
 // "count name" as name=count and sorts them (+1); then builds the sorted
 // start-of-turn inventory: the end-of-turn one with every change entry's own
 // count taken back out (+3). Throws the conversion error for a count that is
-// not a whole number and "Integer overflow" for a sum beyond 32 bits.
-void tallyInventories(const TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
-                      TStringList& endInventory, ProgressIndicator& progress);
-
-// tallyInventories, but its last step, the start inventory's sort, is left
-// running on a second thread: join the task before the start inventory is
-// used (progress is already past it). For an inventory that the comparison
-// does not read, so the sort may run beside the next report's tally.
-TaskBeside tallyLeavingStartSortBeside(const TStringList& heldLines, TStringList& changeLines,
-                                       TStringList& startInventory, TStringList& endInventory,
-                                       ProgressIndicator& progress);
+// not a whole number and "Integer overflow" for a sum beyond 32 bits. With
+// ReadScratch::freed, the held entries and then the change entries are freed
+// as soon as they are read.
+void tallyInventories(TStringList& heldLines, TStringList& changeLines, TStringList& startInventory,
+                      TStringList& endInventory, ProgressIndicator& progress,
+                      ReadScratch afterwards = ReadScratch::kept);
 
 } // namespace varnok

@@ -22,18 +22,29 @@ struct Tally {
 
 Tally tally(std::initializer_list<std::string_view> held, std::initializer_list<std::string_view> changes)
 {
-    const TStringList heldLines = listOf(held);
+    TStringList heldLines = listOf(held);
     TStringList changeLines = listOf(changes);
     TStringList start;
     TStringList end;
     RecordingProgress progress;
     tallyInventories(heldLines, changeLines, start, end, progress);
+    EXPECT_THAT(linesOf(heldLines), testing::ElementsAreArray(linesOf(listOf(held))));
+
+    // Scratch lists freed once read give the same inventories.
+    TStringList freedHeld = listOf(held);
+    TStringList freedChanges = listOf(changes);
+    TStringList freedStart;
+    TStringList freedEnd;
+    tallyInventories(freedHeld, freedChanges, freedStart, freedEnd, progress, ReadScratch::freed);
+    EXPECT_EQ(linesOf(freedEnd), linesOf(end));
+    EXPECT_EQ(linesOf(freedStart), linesOf(start));
+    EXPECT_EQ(freedHeld.count() + freedChanges.count(), 0);
     return {linesOf(end), linesOf(start), linesOf(changeLines)};
 }
 
 TEST(Tally, NothingHeldNothingChangedStillMovesTheBar)
 {
-    const TStringList held;
+    TStringList held;
     TStringList changes;
     TStringList start;
     TStringList end;
@@ -73,7 +84,7 @@ class StartOfTurn : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartOfTurn, TakesEachChangeBackOut)
 {
-    const TStringList held = listOf(GetParam().held);
+    TStringList held = listOf(GetParam().held);
     TStringList changes = listOf(GetParam().changes);
     TStringList start;
     TStringList end;
@@ -125,7 +136,7 @@ TEST(Tally, SumsBeyondThirtyTwoBitsOverflow)
 
 TEST(Tally, ErrorLeavesWhatWasBuiltAndTheBarWhereItWas)
 {
-    const TStringList held = listOf({"1 a", "x b"});
+    TStringList held = listOf({"1 a", "x b"});
     TStringList changes;
     TStringList start;
     TStringList end;
