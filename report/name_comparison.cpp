@@ -2,8 +2,8 @@
 
 #include "report/code_page.hpp"
 #include "report/table_sort_keys.hpp"
-#include "storage/text_map.hpp"
 #include "storage/hash_numbering.hpp"
+#include "storage/text_map.hpp"
 
 #include <unicode/ucol.h>
 
@@ -85,11 +85,11 @@ std::uint64_t freshGeneration()
 }
 
 // The numbers of the names met so far. A report's names recur in every list
-// of a run, so each spelling is handed to the collator about once.
-// A key's number is the id of the names that have it. Keys are not kept:
-// where two share a hash, the key of the id's first spelling is worked out
-// again (by the table, a few instructions a character), which happens about
-// only for spellings of one name, while kept keys would cost a third of the
+// of a run, so each spelling is handed to the collator about once. A sort
+// key's number is the id of the names that have it. Keys are not kept: where
+// two share a hash, the key of the id's first spelling is worked out again
+// (by the table, a few instructions a character), which happens about only
+// for spellings of one name, while kept keys would cost a third of the
 // numbering's memory.
 struct NameIds {
     TextMap idOfSpelling;
