@@ -59,8 +59,10 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
         return;
     }
 
-    // Between runs no lookup is under way: the numbering may start afresh
-    // here, and keeps what the first report's names got for the second.
+    // Between runs no lookup is under way: this thread's numbering may start
+    // afresh here. It numbers the previous report's names, and kivon's lookups
+    // of the current report's names (numbered on the second thread) find most
+    // of them there.
     forgetNameIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
     extractBoth({lists.prevReport, lists.prevStart, lists.prevEnd}, {lists.curReport, lists.curStart, lists.curEnd},
