@@ -19,7 +19,8 @@ QString signedNumber(std::int64_t number)
 
 QString changeTip(const CountChange& change, std::int32_t sinceTurn)
 {
-    QString tip = QStringLiteral("Változás a %1. fordulóhoz képest: %2").arg(sinceTurn).arg(signedNumber(change.difference));
+    QString tip =
+        QStringLiteral("Változás a %1. fordulóhoz képest: %2").arg(sinceTurn).arg(signedNumber(change.difference));
     if (change.appeared)
         return QStringLiteral("Új tárgy. ") + tip;
     if (change.vanished)
