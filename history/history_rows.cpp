@@ -1,5 +1,6 @@
 #include "history/history_rows.hpp"
 
+#include "history/name_search_key.hpp"
 #include "inventory/report_texts.hpp"
 #include "report/name_comparison.hpp"
 
@@ -49,6 +50,7 @@ std::vector<HistoryRow> HistoryRowsBuilder::takeRows()
     for (const std::size_t index : order) {
         sorted.push_back(std::move(rows_[index]));
         sorted.back().sortKey = std::move(keys_[index]);
+        sorted.back().searchKey = nameSearchKey(sorted.back().name);
     }
     rows_.clear();
     keys_.clear();

@@ -36,6 +36,7 @@ struct HistoryRow {
     std::string name;               // code page 1250, as the latest turn that has it spells it
     std::vector<HistoryCell> cells; // by column, only where the item is present
     std::string sortKey;            // the name's key under the name comparison (nameSortKey)
+    std::u16string searchKey = {};  // the name's key for a search within it (nameSearchKey)
 };
 
 // How a cell's count differs from that of the report read before it.
