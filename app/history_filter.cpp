@@ -2,47 +2,45 @@
 
 #include "app/history_model.hpp"
 #include "app/qt_text.hpp"
+#include "history/name_search_key.hpp"
+#include "report/text_ops.hpp"
 
 namespace varnok {
 
-HistoryFilter::HistoryFilter(HistoryModel& model, QObject* parent)
-    : QSortFilterProxyModel(parent), model_(model), filter_(std::make_unique<NameFilter>(""))
+HistoryFilter::HistoryFilter(HistoryModel& model, QObject* parent) : QSortFilterProxyModel(parent), model_(model)
 {
     setSourceModel(&model);
 }
 
-HistoryFilter::~HistoryFilter() = default;
-
 void HistoryFilter::setNameFilter(const QString& text)
 {
-    filter_ = std::make_unique<NameFilter>(fromQString(text));
-    filtering_ = !text.trimmed().isEmpty();
-    invalidateFilter();
+    const std::string pattern = fromQString(text);
+    const std::string_view typed = trimmed(pattern);
+    filtering_ = !typed.empty();
+    textKey_ = nameSearchKey(typed);
+    holdingGeneration_ = -1;
+    // The mapping is dropped and made afresh in one layout change: row by row
+    // removals would cost the view a pass each over a long table.
+    invalidate();
 }
 
-bool HistoryFilter::filtering() const { return filtering_; }
+void HistoryFilter::sort(int column, Qt::SortOrder order) { model_.sortBy(column, order); }
+
+const std::vector<char>& HistoryFilter::rowsHolding() const
+{
+    if (holdingGeneration_ == model_.tableGeneration())
+        return holding_;
+    const auto& rows = model_.table().rows;
+    holding_.resize(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        holding_[row] = holdsSearchKey(rows[row].searchKey, textKey_);
+    holdingGeneration_ = model_.tableGeneration();
+    return holding_;
+}
 
 bool HistoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {
-    return filter_->matches(model_.table().rows.at(static_cast<std::size_t>(sourceRow)).name);
-}
-
-bool HistoryFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const bool ascending = sortOrder() == Qt::AscendingOrder;
-    if (left.row() == HistoryTable::moneyRow)
-        return ascending;
-    if (right.row() == HistoryTable::moneyRow)
-        return !ascending;
-    if (left.column() == 0) {
-        const auto& rows = model_.table().rows;
-        return rows[static_cast<std::size_t>(left.row())].sortKey < rows[static_cast<std::size_t>(right.row())].sortKey;
-    }
-    const QVariant a = left.data(HistoryModel::countRole);
-    const QVariant b = right.data(HistoryModel::countRole);
-    if (!a.isValid() || !b.isValid())
-        return !a.isValid() && b.isValid();
-    return a.toLongLong() < b.toLongLong();
+    return rowsHolding()[static_cast<std::size_t>(model_.tableRow(sourceRow))] != 0;
 }
 
 } // namespace varnok

@@ -1,10 +1,14 @@
 #include "app/history_model.hpp"
 
 #include "app/qt_text.hpp"
+#include "history/history_order.hpp"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+
+#include <algorithm>
+#include <numeric>
 
 namespace varnok {
 namespace {
@@ -45,7 +49,46 @@ void HistoryModel::setTable(HistoryTable table)
 {
     beginResetModel();
     table_ = std::move(table);
+    ++generation_;
+    order_ = orderOf(sortColumn_, sortOrder_);
     endResetModel();
+}
+
+std::vector<int> HistoryModel::orderOf(int column, Qt::SortOrder order) const
+{
+    if (column < 0) {
+        std::vector<int> own(table_.rows.size());
+        std::iota(own.begin(), own.end(), 0);
+        return own;
+    }
+    return rowOrder(table_, historyColumn(column), order == Qt::DescendingOrder);
+}
+
+void HistoryModel::sortBy(int column, Qt::SortOrder order)
+{
+    sortColumn_ = column;
+    sortOrder_ = order;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> sorted = orderOf(column, order);
+    std::vector<int> newRowOf(sorted.size());
+    for (std::size_t row = 0; row < sorted.size(); ++row)
+        newRowOf[static_cast<std::size_t>(sorted[row])] = static_cast<int>(row);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(index.isValid()
+                         ? this->index(newRowOf[static_cast<std::size_t>(tableRow(index.row()))], index.column())
+                         : QModelIndex());
+    order_ = std::move(sorted);
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int HistoryModel::modelRow(int tableRow) const
+{
+    const auto found = std::find(order_.begin(), order_.end(), tableRow);
+    return found == order_.end() ? -1 : static_cast<int>(found - order_.begin());
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
@@ -62,13 +105,14 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const int row = tableRow(index.row());
     if (index.column() == 0)
-        return nameData(index.row(), role);
+        return nameData(row, role);
     const int column = historyColumn(index.column());
     const HistoryColumn& shown = table_.columns[static_cast<std::size_t>(column)];
     if (shown.kind != ColumnKind::report)
         return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(QString()) : missingData(shown, role);
-    return countData(index.row(), column, role);
+    return countData(row, column, role);
 }
 
 QVariant HistoryModel::nameData(int row, int role) const
@@ -101,8 +145,6 @@ QVariant HistoryModel::countData(int row, int column, int role) const
     }
     case Qt::EditRole:
         return count ? QString::number(*count) : QString();
-    case countRole:
-        return count ? QVariant(qlonglong{*count}) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:

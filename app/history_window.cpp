@@ -188,7 +188,8 @@ void HistoryWindow::showHistory(HistoryTable table)
     // The chosen row is found again by its name.
     const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
     const std::string chosenName =
-        current.isValid() ? model_->table().rows[static_cast<std::size_t>(current.row())].name : std::string();
+        current.isValid() ? model_->table().rows[static_cast<std::size_t>(model_->tableRow(current.row()))].name
+                          : std::string();
     const int chosenColumn = current.isValid() ? current.column() : 0;
 
     model_->setTable(std::move(table));
@@ -217,8 +218,8 @@ void HistoryWindow::showHistory(HistoryTable table)
             chosenRow = row;
             break;
         }
-    QModelIndex chosen =
-        filter_->mapFromSource(model_->index(chosenRow, std::min(chosenColumn, model_->columnCount() - 1)));
+    QModelIndex chosen = filter_->mapFromSource(
+        model_->index(model_->modelRow(chosenRow), std::min(chosenColumn, model_->columnCount() - 1)));
     if (!chosen.isValid())
         chosen = filter_->index(0, 0);
     tableView->setCurrentIndex(chosen);
@@ -241,7 +242,8 @@ void HistoryWindow::showCounts()
         statusLabel->setText(QStringLiteral("%1, %2 tárgy").arg(reportsStatus_).arg(items));
         return;
     }
-    const bool moneyShown = filter_->mapFromSource(model_->index(HistoryTable::moneyRow, 0)).isValid();
+    const bool moneyShown =
+        filter_->mapFromSource(model_->index(model_->modelRow(HistoryTable::moneyRow), 0)).isValid();
     const int itemsShown = filter_->rowCount() - (moneyShown ? 1 : 0);
     statusLabel->setText(QStringLiteral("%1, %2 tárgyból %3").arg(reportsStatus_).arg(items).arg(itemsShown));
 }
@@ -249,7 +251,7 @@ void HistoryWindow::showCounts()
 void HistoryWindow::showChosenRow()
 {
     const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
-    chart->showRow(current.isValid() ? current.row() : -1);
+    chart->showRow(current.isValid() ? model_->tableRow(current.row()) : -1);
 }
 
 void HistoryWindow::compareSelectedTurns()
