@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -167,8 +168,9 @@ std::pair<qreal, qreal> HistoryChart::drawLine(Line line, int row, const QString
     for (const QList<QPointF>& points : piecesOf(*table_, row, readSomething_)) {
         auto* piece = new QLineSeries;
         piece->setName(QStringLiteral("%1 – %2").arg(name, scaleNames[line]));
-        piece->setColor(lineColours[line]);
+        piece->setPen(QPen(lineColours[line], 2));
         piece->setPointsVisible(true);
+        piece->setMarkerSize(6); // a turn alone between two breaks still shows
         piece->append(points);
         for (const QPointF& point : points) {
             values.first = std::min(values.first, point.y());
@@ -189,7 +191,7 @@ void HistoryChart::markUnread(QValueAxis* turns, QValueAxis* scale)
         std::vector<QAbstractSeries*> added;
         auto* axisMarks = new QScatterSeries;
         axisMarks->setMarkerShape(look.mark);
-        axisMarks->setMarkerSize(9);
+        axisMarks->setMarkerSize(12);
         axisMarks->setColor(look.colour);
         axisMarks->setBorderColor(look.colour.darker());
         QList<qreal> turnsMarked;
