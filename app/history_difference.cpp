@@ -142,11 +142,11 @@ void HistoryDifference::saveListing()
                              .arg(toQString(code_))
                              .arg(table_->columns[static_cast<std::size_t>(from)].turn)
                              .arg(table_->columns[static_cast<std::size_t>(to)].turn);
-    const SaveDialogs::Choice choice =
-        SaveDialogs::askSavePath(this, QStringLiteral("Két forduló különbségének mentése"),
-                                 QDir(folder_).filePath(name), {QStringLiteral("Szöveg (*.txt)")});
+    const SaveDialogs::Choice choice = SaveDialogs::askSavePath(
+        this, QStringLiteral("Két forduló különbségének mentése"), QDir(folder_).filePath(name),
+        {QStringLiteral("Szöveg (*.txt)")}, QStringLiteral("txt"));
     if (!choice.path.isEmpty())
-        saveHistoryFile(this, SaveDialogs::withSuffix(choice.path, QStringLiteral("txt")), bytes_);
+        saveHistoryFile(this, choice.path, bytes_);
 }
 
 } // namespace varnok

@@ -323,13 +323,12 @@ void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selecti
 void HistoryWindow::saveCsv()
 {
     const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
-    const SaveDialogs::Choice choice =
-        SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested, csvFilters);
+    const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
+                                                                csvFilters, QStringLiteral("csv"));
     if (choice.path.isEmpty())
         return;
     const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(this, SaveDialogs::withSuffix(choice.path, QStringLiteral("csv")),
-                    historyCsv(model_->table(), format));
+    saveHistoryFile(this, choice.path, historyCsv(model_->table(), format));
 }
 
 } // namespace varnok

@@ -27,13 +27,11 @@ public:
     static void setTestHook(Hook hook);
 
     // The path chosen, or the empty text when the user cancels, and the
-    // filter chosen among filters (each as "Name (*.ext)").
+    // filter chosen among filters (each as "Name (*.ext)"). A name typed
+    // without an extension gets defaultSuffix (without its dot), before the
+    // dialog asks whether to replace a file of that name.
     static Choice askSavePath(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                              const QStringList& filters);
-
-    // path with defaultSuffix (without its dot) added when its file name has
-    // no extension of its own.
-    static QString withSuffix(const QString& path, const QString& defaultSuffix);
+                              const QStringList& filters, const QString& defaultSuffix);
 };
 
 } // namespace varnok
