@@ -26,6 +26,7 @@ tally=fuzz/campaign.tsv
 mkdir -p "$work"
 seeds=("fuzz/corpus/$target")
 [ "$target" = extraction ] && seeds+=(examples)
+[ "$target" = model ] && seeds+=(fuzz/corpus/comparison)
 status=0
 "$fuzzer" -runs="$runs" -max_total_time="$seconds" -timeout=1 -report_slow_units=1 -max_len=16384 -dict=fuzz/report.dict \
     -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1 || status=$?

@@ -9,15 +9,20 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz
-for target in clean_line extraction comparison sort_key; do
+for target in clean_line extraction comparison sort_key model; do
     work=build/fuzz/corpus-$target
     mkdir -p "$work"
     log=build/fuzz/fuzz_$target.log
     echo "Fuzzing $target for $fuzz_seconds s"
     seeds=("fuzz/corpus/$target")
     [ "$target" = extraction ] && seeds+=(examples) # the example reports seed it too
+    [ "$target" = model ] && seeds+=(fuzz/corpus/comparison) # inputs of the same form
     # A unit slower than a second fails the run: a quadratic input is a finding.
-    if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=1 -report_slow_units=1 \
+    # The model of the rules looks names up line by line, quadratic by design,
+    # so its target gets ten.
+    unit_seconds=1
+    [ "$target" = model ] && unit_seconds=10
+    if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout="$unit_seconds" -report_slow_units="$unit_seconds" \
         -max_len=16384 -dict=fuzz/report.dict -rss_limit_mb=2048 \
         -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1; then
         tail -n 60 "$log"
