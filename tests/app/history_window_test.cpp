@@ -31,7 +31,10 @@ namespace {
 
 using testing::ElementsAre;
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
+// Waits until done, at most limit: far above what reading the test's reports
+// takes even in a sanitizer build on a busy machine, as a wait that ends
+// early costs nothing.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
