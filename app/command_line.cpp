@@ -139,6 +139,17 @@ int printError(std::ostream& err, const TerminalText& terminal, std::string_view
     return failed;
 }
 
+// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file.
+std::string placeOf(const Error& error)
+{
+    if (error.file().empty())
+        return {};
+    std::string place = error.file();
+    if (error.line() > 0)
+        place += ":" + std::to_string(error.line());
+    return place + ": ";
+}
+
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
                    const TerminalText& terminal)
 {
@@ -156,7 +167,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     try {
         runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
-        return printError(err, terminal, errorBoxText(error.message()));
+        return printError(err, terminal, placeOf(error) + errorBoxText(error.message()));
     } catch (const std::exception& error) {
         return printError(err, terminal, error.what());
     }
@@ -310,6 +321,11 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
     }
     if (first.starts_with("-"))
         return refuseCommandLine(err, "unknown option " + first);
+    // A mistyped command ("comapre TARK 13") is no folder to open: a folder
+    // takes no more words after it.
+    std::error_code error;
+    if (arguments.size() > 1 && !std::filesystem::is_directory(first, error))
+        return refuseCommandLine(err, "unknown command " + first);
     return std::nullopt; // a folder to open in the window
 }
 

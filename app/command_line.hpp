@@ -19,8 +19,10 @@
 namespace varnok {
 
 // Runs the command that argv names and gives its exit status: 0 done, 1 the
-// comparison refused or failed (the message on standard error), 2 a wrong
-// command line (the usage on standard error). Nothing when the window is to
+// comparison refused or failed (the message on standard error, after the
+// name of the file it came from), 2 a wrong command line (the usage on
+// standard error), among them a first word that is neither a command, an
+// option nor a folder, followed by more words. Nothing when the window is to
 // open instead: no argument, "--launcher" first, or a first argument that is
 // neither a command word nor an option (a folder).
 std::optional<int> runCommandLine(int argc, char** argv);

@@ -35,7 +35,7 @@ QString changeTip(const CountChange& change, std::int32_t sinceTurn)
 QString missingTip(const HistoryColumn& column)
 {
     if (column.kind == ColumnKind::failed)
-        return QStringLiteral("%1 nem olvasható: %2").arg(toQString(column.reportName), toQString(column.error));
+        return QStringLiteral("%1: %2").arg(toQString(column.reportName), toQString(column.error));
     if (column.turn == column.lastTurn)
         return QStringLiteral("Hiányzik a %1. forduló jelentése.").arg(column.turn);
     return QStringLiteral("Hiányzik a %1–%2. forduló jelentése.").arg(column.turn).arg(column.lastTurn);

@@ -40,7 +40,10 @@ namespace {
 
 using testing::ElementsAre;
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
+// Waits until done, at most limit: far above what reading the test's reports
+// takes even in a sanitizer build on a busy machine, as a wait that ends
+// early costs nothing.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -161,12 +164,11 @@ TEST_F(HistoryWindowTest, ShowsGapsAndFailedReportsAsSuch)
     openHistory();
     EXPECT_THAT(headings(), ElementsAre("Tárgy", "1", "2 hiányzik", "3", "4 hibás", "5"));
     EXPECT_EQ(view().headerData(2, Qt::Horizontal, Qt::ToolTipRole), "Hiányzik a 2. forduló jelentése.");
-    EXPECT_EQ(view().headerData(4, Qt::Horizontal, Qt::ToolTipRole),
-              "ABCD_4.htm nem olvasható: '1x' is not a valid integer value");
+    EXPECT_EQ(view().headerData(4, Qt::Horizontal, Qt::ToolTipRole), "ABCD_4.htm: '1x' is not a valid integer value");
     EXPECT_EQ(cell(1, 2), "");
     EXPECT_EQ(cell(1, 2, Qt::BackgroundRole).value<QBrush>().style(), Qt::BDiagPattern);
     EXPECT_EQ(cell(1, 4, Qt::BackgroundRole).value<QBrush>().style(), Qt::DiagCrossPattern);
-    EXPECT_EQ(cell(1, 4, Qt::ToolTipRole), "ABCD_4.htm nem olvasható: '1x' is not a valid integer value");
+    EXPECT_EQ(cell(1, 4, Qt::ToolTipRole), "ABCD_4.htm: '1x' is not a valid integer value");
     EXPECT_EQ(cell(1, 3), "▲ 2");
     EXPECT_EQ(cell(1, 5), "▲ 3"); // compared with turn 3, the report read before
     EXPECT_EQ(cell(1, 5, Qt::ToolTipRole), "Változás a 3. fordulóhoz képest: +1");
