@@ -10,6 +10,7 @@
 #include "app/qt_text.hpp"
 #include "app/save_dialogs.hpp"
 #include "history/history_csv.hpp"
+#include "history/turn_history.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
             [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
     // A change while the reports are read starts the reading again; the
     // reading under way is dropped, never delivered beside the new one.
-    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReports);
+    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReportsIfChanged);
     watch_->watchFolder(nativePath(folder_.directory()));
     readReports();
 }
@@ -149,8 +150,18 @@ void HistoryWindow::addClosingKeys()
     addAction(closing);
 }
 
+void HistoryWindow::readReportsIfChanged()
+{
+    // Another file of the folder (a comparison's result, a saved CSV) leaves
+    // the reports as they were read.
+    if (!loader_->running() && reportsState(folder_, code_) == readState_)
+        return;
+    readReports();
+}
+
 void HistoryWindow::readReports()
 {
+    readState_ = reportsState(folder_, code_);
     progress->setRange(0, 0); // busy until the number of reports is known
     progress->show();
     cancelButton->setEnabled(true);

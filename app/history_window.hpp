@@ -72,6 +72,7 @@ private:
     void buildControls();
     void addClosingKeys();
     void readReports();
+    void readReportsIfChanged();
     void showProgress(int reportsRead, int reportsTotal);
     void showLoadedTable();
     void showStopped(const QString& status);
@@ -87,6 +88,7 @@ private:
     HistoryLoader* loader_;
     HistoryWatch* watch_;
     QString reportsStatus_; // the count line's part about the reports
+    std::string readState_; // the reports as the latest reading found them (reportsState)
 };
 
 } // namespace varnok

@@ -111,4 +111,17 @@ std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string
     return table;
 }
 
+std::string reportsState(const ReportFolder& folder, std::string_view code)
+{
+    std::string state;
+    for (const TurnReport& report : characterReports(folder, code)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(report.path, error);
+        const auto written = std::filesystem::last_write_time(report.path, error);
+        state +=
+            report.name + " " + std::to_string(size) + " " + std::to_string(written.time_since_epoch().count()) + "\n";
+    }
+    return state;
+}
+
 } // namespace varnok

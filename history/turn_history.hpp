@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <string_view>
 
 namespace varnok {
@@ -23,5 +24,11 @@ using HistoryProgress = std::function<void(int reportsRead, int reportsTotal)>;
 // Runs on any thread: it shares nothing with other threads but the folder.
 std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string_view code,
                                          const HistoryProgress& progress = {}, std::stop_token stop = {});
+
+// The state of the character's reports in the folder, as buildHistory would
+// find them: a text that changes when a report is added, removed, renamed or
+// written (each report's name, size and time of last writing), and stays the
+// same when anything else in the folder changes.
+std::string reportsState(const ReportFolder& folder, std::string_view code);
 
 } // namespace varnok

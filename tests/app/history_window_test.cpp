@@ -1,3 +1,4 @@
+#include "app/folder_watch.hpp"
 #include "app/history_chart.hpp"
 #include "app/history_difference.hpp"
 #include "app/history_loader.hpp"
@@ -448,6 +449,19 @@ TEST_F(HistoryWindowTest, ShowsAReportSavedChangedOrRemovedWhileOpen)
 
     std::filesystem::remove(dir / "ABCD_3.htm");
     QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), 10000);
+}
+
+TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    QSignalSpy finished(&window.loader(), &HistoryLoader::finished);
+    QTest::mouseClick(this->window->Button1, Qt::LeftButton); // writes TARK_12-13.txt
+    ASSERT_TRUE(dir.exists("TARK_12-13.txt"));
+    dir.write("jegyzet.txt", "semmi");
+    QTest::qWait(3 * FolderWatch::settleMilliseconds);
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_FALSE(window.loader().running());
 }
 
 TEST_F(HistoryWindowTest, EscapeAndControlWCloseTheHistory)
