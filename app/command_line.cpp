@@ -187,7 +187,8 @@ std::optional<int> turnColumn(const HistoryTable& table, std::int32_t turn, cons
         return column;
     for (const HistoryColumn& column : table.columns)
         if (column.kind == ColumnKind::failed && column.turn == turn) {
-            printError(err, terminal, column.reportName + ": " + column.error);
+            const std::string line = column.errorLine > 0 ? ":" + std::to_string(column.errorLine) : "";
+            printError(err, terminal, column.reportName + line + ": " + errorBoxText(column.error));
             return std::nullopt;
         }
     err << "varnok: no turn report of " << arguments.operands[0] << " for turn " << turn << " in " << arguments.folder

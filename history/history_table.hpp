@@ -22,6 +22,7 @@ struct HistoryColumn {
     std::int32_t lastTurn = 0;       // a gap's last missing turn; the report's turn otherwise
     std::string reportName;          // code page 1250; empty for a gap
     std::string error;               // code page 1250: the message of a failed report
+    int errorLine = 0;               // the line of the failed report the message is about; 0 when none
     std::filesystem::path path = {}; // the report's file; empty for a gap
 };
 
