@@ -10,7 +10,11 @@
 // Varnok's commands, for scripts: they run without a display and print.
 //
 //   varnok compare [--folder DIR] CODE TURN   the comparison of "Mehet"
-//   varnok history [--folder DIR] CODE        the character's history as CSV
+//   varnok history [--folder DIR] [--spreadsheet] CODE
+//                                             the character's history as CSV
+//   varnok history [--folder DIR] --from A --to B CODE
+//                                             what changed from the end of turn A
+//                                             to the end of turn B
 //   varnok --help | --version
 namespace varnok {
 

@@ -2,10 +2,12 @@
 #include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "support/temp_dir.hpp"
+#include "support/turn_report_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -79,6 +81,13 @@ TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
         {{"history", "TARK", "ZSUZ"}, "history: too many arguments"},
         {{"comapre", "TARK", "13"}, "unknown command comapre"},
         {{"history.d", "x"}, "unknown command history.d"},
+        {{"history", "--from", "11", "TARK"}, "history: --from and --to go together"},
+        {{"history", "--to=13", "TARK"}, "history: --from and --to go together"},
+        {{"history", "--from", "11", "--to", "x", "TARK"}, "--to must be a whole number: x"},
+        {{"history", "--spreadsheet", "--from", "11", "--to", "13", "TARK"},
+         "history: --spreadsheet is for the CSV, not for --from and --to"},
+        {{"history", "TARK", "--from"}, "--from needs a value"},
+        {{"compare", "--spreadsheet", "TARK", "13"}, "compare: unknown option --spreadsheet"},
     };
     for (const WrongCase& one : cases) {
         const Outcome outcome = run(one.arguments);
@@ -200,6 +209,54 @@ TEST_F(Commands, HistoryPrintsTheCsv)
     const Outcome none = run({"history", "--folder", dir.path(), "NINCS"});
     EXPECT_EQ(none.status, 1);
     EXPECT_THAT(none.err, HasSubstr("no turn reports of NINCS"));
+}
+
+TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
+{
+    copyExamples();
+    std::string expected = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
+    std::replace(expected.begin(), expected.end(), ',', ';'); // no name of TARK holds a comma
+    const Outcome outcome = run({"history", "--folder", dir.path(), "--spreadsheet", "TARK"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "\xEF\xBB\xBF" + expected);
+    EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+TEST_F(Commands, HistoryFromToPrintsWhatChangedBetweenTheEndsOfTwoTurns)
+{
+    copyExamples();
+    const Outcome outcome = run({"history", "--folder", dir.path(), "--from", "11", "--to=13", "TARK"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "   -25 arany (50)\n     2 gyógyital\n     1 kerek pajzs\n    -2 kötél\n"
+                           "     1 kulacs 3 víz\n    -6 nyílvessző\n");
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "13", "--to", "11", "TARK"}).out,
+              "    25 arany (50)\n    -2 gyógyital\n    -1 kerek pajzs\n     2 kötél\n"
+              "    -1 kulacs 3 víz\n     6 nyílvessző\n");
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "12", "--to", "12", "TARK"}).out, "Nincs változás!\n");
+}
+
+TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
+{
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("5", {"1x kard"}));
+    dir.write("ABCD_4.htm", test::turnReportText("6", {"1 kard"}));
+    struct Case {
+        const char* from;
+        const char* to;
+        std::string complaint;
+    };
+    for (const Case& one : {
+             Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + dir.path().string() + "\n"},
+             Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + dir.path().string() + "\n"},
+             Case{"2", "4", "varnok: ABCD_2.htm: '1x' is not a valid integer value\n"},
+         }) {
+        const Outcome outcome = run({"history", "--folder", dir.path(), "--from", one.from, "--to", one.to, "ABCD"});
+        EXPECT_EQ(outcome.status, 1) << one.from << " " << one.to;
+        EXPECT_EQ(outcome.err, one.complaint);
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "1", "--to", "4", "ABCD"}).out, "     1 arany (50)\n");
 }
 
 TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)

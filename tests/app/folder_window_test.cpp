@@ -26,7 +26,10 @@ using namespace varnok::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int watchWaitMilliseconds = 5000;
+// How long a test waits for the window to follow a change: far above the
+// watch's settling time, as a busy machine delays its events, and a wait that
+// ends early costs nothing.
+constexpr int watchWaitMilliseconds = 60000;
 
 QStringList items(const QComboBox& box)
 {
@@ -237,7 +240,7 @@ TEST_F(FolderWindow, DroppingAFolderOrAReportOpensTheFolder)
         ASSERT_EQ(lista.Karszam->currentText(), "ABCD");
 
         EXPECT_TRUE(drop(target, {url})) << target->objectName().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista.Karszam->currentText() == "IJKL"; }, 1000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista.Karszam->currentText() == "IJKL"; }, watchWaitMilliseconds))
             << target->objectName().toStdString();
         EXPECT_EQ(lista.windowTitle(), title(other.path()));
     }

@@ -1,14 +1,16 @@
 // The hostile reports through the real window: a click on "Mehet" ends in the
 // listing shown and saved, or in the error box, within a bound, and the folder
 // holds nothing new but the result file. On a real X server this catches a
-// display that freezes on what the library finishes quickly.
+// display that freezes on what the library finishes quickly. The bound is on
+// the processor time of the program's process, which a busy machine does not
+// stretch as it stretches the time on the clock.
 #include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
+#include "support/cpu_time.hpp"
 #include "support/hostile_cases.hpp"
 #include "window_fixture.hpp"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -34,12 +36,11 @@ TEST_P(HostileWindow, ShowsTheListingOrTheErrorBoxWithinItsBound)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
     ASSERT_EQ(lista.fordszam->text(), "2");
 
-    QElapsedTimer run;
-    run.start();
+    const test::CpuTime run;
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
     lista.eredm->viewport()->repaint();
     QApplication::processEvents();
-    const double seconds = run.nsecsElapsed() / 1e9;
+    const double seconds = run.seconds();
 
     EXPECT_LT(seconds, 2 * GetParam().seconds + windowSeconds);
     const bool saved = dir.exists("ABCD_1-2.txt");

@@ -1,14 +1,16 @@
 // The largest listings the library produces, through the real window: a
 // click on "Mehet", the result file, and the memo showing the listing. A plain
-// text edit took minutes to lay these out and held the file back meanwhile;
-// the bounds here are generous for a slow machine and far below that.
-// Sanitizer builds set VARNOK_TIME_SCALE, as they run several times slower.
+// text edit took minutes to lay these out and held the file back meanwhile.
+// The bounds are on the processor time of the test's process, which a busy
+// machine does not stretch as it stretches the time on the clock, far above
+// what it takes and far below those minutes. Sanitizer builds set
+// VARNOK_TIME_SCALE, as they run several times slower.
 #include "app/result_memo.hpp"
 #include "report/cp1250.hpp"
+#include "support/cpu_time.hpp"
 #include "window_fixture.hpp"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,13 +70,12 @@ TEST_P(LargeListings, ShowAndSaveWithinBounds)
     TLista& lista = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
 
-    QElapsedTimer run;
-    run.start();
+    const test::CpuTime run;
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
-    const double savedAfter = run.nsecsElapsed() / 1e9;
+    const double savedAfter = run.seconds();
     lista.eredm->viewport()->repaint();
     QApplication::processEvents();
-    const double shownAfter = run.nsecsElapsed() / 1e9;
+    const double shownAfter = run.seconds();
     EXPECT_THAT(shown, testing::IsEmpty());
     ASSERT_TRUE(dir.exists("ABCD_5-6.txt"));
     EXPECT_EQ(std::filesystem::file_size(dir / "ABCD_5-6.txt"), expected.listingBytes);
@@ -86,17 +87,16 @@ TEST_P(LargeListings, ShowAndSaveWithinBounds)
     EXPECT_TRUE(listing.startsWith("     1 ")) << listing.left(20).toStdString();
 
     // The memo's share: taking the listing, laying it out and painting it.
-    QElapsedTimer memo;
-    memo.start();
+    const test::CpuTime memo;
     lista.eredm->setPlainText(listing);
     lista.eredm->viewport()->repaint();
     QTest::keyClick(lista.eredm, Qt::Key_End, Qt::ControlModifier);
     lista.eredm->viewport()->repaint();
-    const double memoSeconds = memo.nsecsElapsed() / 1e9;
+    const double memoSeconds = memo.seconds();
     EXPECT_LT(memoSeconds, memoBoundSeconds);
     EXPECT_GT(lista.eredm->firstVisibleRow(), 0);
-    std::printf("[ %s ] saved after %.3f s, shown after %.3f s; the memo alone %.3f s\n", GetParam().what, savedAfter,
-                shownAfter, memoSeconds);
+    std::printf("[ %s ] processor time: saved after %.3f s, shown after %.3f s; the memo alone %.3f s\n",
+                GetParam().what, savedAfter, shownAfter, memoSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listings, LargeListings,

@@ -12,8 +12,8 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     tries=0
     while kill -0 $pid 2> /dev/null; do
         tries=$((tries + 1))
-        if [ $tries -gt 40 ]; then
-            echo "varnok did not end within 20 s"
+        if [ $tries -gt 120 ]; then
+            echo "varnok did not end within 60 s"
             kill $pid
             exit 1
         fi

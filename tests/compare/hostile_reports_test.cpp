@@ -1,8 +1,11 @@
 // Whatever bytes a report holds, a comparison ends in its listing or in one
 // of the program's own error messages, quickly, and writes only its result
-// file. Sanitizer builds set VARNOK_TIME_SCALE, as they run several times slower.
+// file. The bound is on the processor time the run takes, which a busy machine
+// does not stretch as it stretches the time on the clock. Sanitizer builds set
+// VARNOK_TIME_SCALE, as they run several times slower.
 #include "compare/comparison_run.hpp"
 #include "report/error.hpp"
+#include "support/cpu_time.hpp"
 #include "support/fake_window.hpp"
 #include "support/hostile_cases.hpp"
 #include "support/program_errors.hpp"
@@ -10,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdio>
 
 namespace varnok {
 namespace {
@@ -28,16 +31,17 @@ TEST_P(HostileReport, EndsInTheListingOrAProgramErrorWithinItsBound)
     dir.write("ABCD_2.htm", hostile);
 
     test::FakeWindow window;
-    const auto started = std::chrono::steady_clock::now();
+    const test::CpuTime run;
     std::string error;
     try {
         window.run(ReportFolder(dir.path()), "ABCD", "2");
     } catch (const Error& caught) {
         error = caught.message();
     }
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = run.seconds();
 
     EXPECT_LT(seconds, GetParam().seconds * VARNOK_TIME_SCALE);
+    std::printf("[ %s ] %.3f s of processor time\n", GetParam().description, seconds);
     EXPECT_TRUE(window.messages.empty());
     if (error.empty()) {
         EXPECT_EQ(window.progress.position(), 100);

@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
 namespace varnok {
 namespace {
 
@@ -179,6 +183,58 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("[üres x) [üres y] ) [üres z] ) w) v"_cp),
                     // a tag formed from entities two turns on
                     std::string("&l[be[benne nne t;b&gt) c) d) e"), std::string("x &lt;BR&gt y) z) w")));
+
+// The shortcut exists for lines of many kilobytes, so it is held to every
+// step there too: pieces repeated to 8, 16, 32 and 64 KB (the last piece cut
+// off where the size ends). Cleaning such a line by every step takes time
+// quadratic in its cuts: the densest chain here, 5,462 cuts at 64 KB, takes
+// it under a second (several in a sanitizer build), more than the fuzz
+// target compares.
+struct LongLine {
+    const char* kind;
+    std::string piece;
+};
+
+void PrintTo(const LongLine& line, std::ostream* os) { *os << line.kind; }
+
+std::string repeatedTo(std::string_view piece, std::size_t bytes)
+{
+    std::string line;
+    line.reserve(bytes + piece.size());
+    while (line.size() < bytes)
+        line += piece;
+    line.resize(bytes);
+    return line;
+}
+
+class LongLineAgreesWithEveryStep : public testing::TestWithParam<std::tuple<LongLine, int>> {};
+
+TEST_P(LongLineAgreesWithEveryStep, AtEverySize)
+{
+    const auto& [kind, kilobytes] = GetParam();
+    const std::string line = repeatedTo(kind.piece, static_cast<std::size_t>(kilobytes) * 1024);
+    const std::vector<std::string> expected = cleanedByOnePass(line, ReportLineCleaner::Shortcut::leaveOut);
+    EXPECT_EQ(cleanedByOnePass(line, ReportLineCleaner::Shortcut::use), expected);
+    EXPECT_GT(expected.size(), static_cast<std::size_t>(kilobytes) * 4); // cut into many lines
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, LongLineAgreesWithEveryStep,
+    testing::Combine(
+        testing::Values(LongLine{"entries closed by parentheses", std::string("1 kard (jó) "_cp)},
+                        LongLine{"breaks between entries", std::string("1 kard<BR>2 íj (jó) "_cp)},
+                        LongLine{"remarks in the entries",
+                                 std::string("1 zsák [benne 3 alma, fér még 2] (jó) 2 kő [üres] ) "_cp)},
+                        // each turn removes one "[benne " and so joins the next
+                        LongLine{"remark openings nested", std::string("[be[benne nne ) ")},
+                        // entities that become tags only on the remainder's turn
+                        LongLine{"markup", std::string("&lt;b&gt1 kard&lt;/b&gt (jó) <i>2</i> íj ) "_cp)}),
+        testing::Values(8, 16, 32, 64)),
+    [](const testing::TestParamInfo<std::tuple<LongLine, int>>& info) {
+        std::string name = std::get<0>(info.param).kind;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name + "_" + std::to_string(std::get<1>(info.param)) + "KB";
+    });
 
 TEST(CleanReportLine, BadIndexIsAListIndexError)
 {

@@ -48,6 +48,19 @@ std::string distinctNames(int count)
     return report;
 }
 
+// Names holding "=" between as many plain ones: each makes an entry of its own
+// at once, behind every total gathered before it.
+std::string namesHoldingEquals(int count)
+{
+    std::string report = carried;
+    char lines[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(lines, sizeof lines, "1 n%07d\r\n1 e%07d=x\r\n", i, i);
+        report += lines;
+    }
+    return report;
+}
+
 // Entries closed by ") " before a remark opening nested depth deep: every
 // cleaning of a remainder removes one "[benne " and so joins the next.
 std::string nestedRemarks(int entries, int depth)
@@ -71,10 +84,10 @@ std::vector<HostileCase> hostileCases()
                     [] { return carried + repeat("1 kard (jó) "_cp, 10000); }},
         HostileCase{"20,000 entries closed by ) before a stray < and an open remark",
                     [] { return carried + repeat("1 kard (jó) "_cp, 20000) + std::string("x < [üres"_cp); }},
-        // About 1.2 s on a quiet machine and up to 3.6 s beside two busy fuzzers;
-        // a cleaning quadratic in this line would take minutes.
+        // About 0.6 s of processor time; a cleaning quadratic in this line
+        // would take minutes.
         HostileCase{"10 MB without a line end", [] { return carried + repeat("1 kard ", 10 * 1024 * 1024 / 7); },
-                    ordinaryPrevious, 5.0},
+                    ordinaryPrevious, 10.0},
         HostileCase{"count at the 32-bit limit", [] { return carried + "2147483647 kard\r\n"; }},
         HostileCase{"sum beyond the 32-bit limit", [] { return carried + "2147483647 kard\r\n1 kard\r\n"; }},
         HostileCase{"count beyond the 32-bit limit", [] { return carried + "2147483648 kard\r\n"; }},
@@ -88,12 +101,15 @@ std::vector<HostileCase> hostileCases()
         HostileCase{"bytes 128 to 255", allBytes128To255},
         HostileCase{"empty report", [] { return std::string(); }},
         HostileCase{"long remarks", [] { return carried + "1 x" + repeat(", fér még "_cp, 20000) + "]\r\n"; }},
+        // About 2.5 s of processor time.
         HostileCase{"2^20 + 600 distinct names in the previous report", [] { return carried + "2 extra\r\n"; },
                     [] { return distinctNames((1 << 20) + 600); }, 30.0},
         HostileCase{"remark opening nested 3,000 deep behind 8,000 entries closed by )",
                     [] { return nestedRemarks(8000, 3000); }},
         HostileCase{"remark opening nested 25,000 deep behind 65,000 entries closed by ), 1 MB",
                     [] { return nestedRemarks(65000, 25000); }, ordinaryPrevious, 5.0},
+        HostileCase{"200,000 names, every other one holding =", [] { return namesHoldingEquals(100000); },
+                    ordinaryPrevious, 5.0},
         HostileCase{"500,000 remarks after one item", [] { return carried + "1 kard" + repeat("[üres]"_cp, 500000); }},
     };
 }

@@ -11,7 +11,9 @@ namespace varnok::test {
 std::string ordinaryPrevious();
 
 // The current report of a case, compared with its previous report, within
-// a time bound (seconds, generous; the benchmark measures the figures).
+// a bound on the processor time it takes: seconds, ten times or more what it
+// takes on a quiet machine, far below what a quadratic path would take (the
+// benchmarks measure the figures).
 struct HostileCase {
     const char* description;
     std::function<std::string()> report;
