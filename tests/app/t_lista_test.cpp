@@ -224,7 +224,7 @@ TEST_F(Window, ErrorsNameTheReportAndAFileThatIsNoReportIsRefused)
         {std::string(carried) + "\r\n1 kard\r\n", std::string("\x01\xff\x80\r\n\x9a", 6),
          "Ez a fájl nem fordulójelentés.\nFájl: ABCD_6.htm", 10},
         {std::string(carried) + "\r\n1 kard\r\n", std::string(carried) + "\r\n5 b\xF5rv\xE9rt (kopott) 0\r\n",
-         "'' is not a valid integer value.\nFájl: ABCD_6.htm", 85},
+         "'' is not a valid integer value.\nFájl: ABCD_6.htm, 2. sor", 85},
     };
     writeReports({"ABCD_5.htm", "ABCD_6.htm"});
     TLista& lista = open();
