@@ -245,7 +245,12 @@ TEST_F(Window, NoReportsSaysSoAndTheProgramEnds)
 {
     open();
     EXPECT_THAT(shown, ElementsAre(plain("A fordulóknak a program könyvtárában kell lenniük!")));
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
+    // A safety net, not the expected way out; it goes with the test, so that
+    // it never ends a later test's event loop.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
