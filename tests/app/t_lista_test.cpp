@@ -245,8 +245,8 @@ TEST_F(Window, NoReportsSaysSoAndTheProgramEnds)
 {
     open();
     EXPECT_THAT(shown, ElementsAre(plain("A fordulóknak a program könyvtárában kell lenniük!")));
-    // A safety net, not the expected way out; it ends with the test, as a
-    // stray exit would end every later test's event loop at once.
+    // A safety net, not the expected way out; it goes with the test, so that
+    // it never ends a later test's event loop.
     QTimer safetyNet;
     safetyNet.setSingleShot(true);
     QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
