@@ -26,8 +26,10 @@ tally=fuzz/campaign.tsv
 mkdir -p "$work"
 seeds=("fuzz/corpus/$target")
 [ "$target" = extraction ] && seeds+=(examples)
+[ "$target" = model ] && seeds+=(fuzz/corpus/comparison)
 unit_seconds=1 # a slower unit is a finding; clean_line's plain cleaner takes seconds on its longest lines
 [ "$target" = clean_line ] && unit_seconds=60
+[ "$target" = model ] && unit_seconds=10 # the model of the rules is quadratic by design
 status=0
 "$fuzzer" -runs="$runs" -max_total_time="$seconds" -timeout="$unit_seconds" -report_slow_units=1 -max_len=16384 -dict=fuzz/report.dict \
     -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" > "$log" 2>&1 || status=$?

@@ -10,7 +10,9 @@
 namespace varnok {
 
 // Keeps running totals by name for a tally list and writes each name's entry
-// once, at the end, with the very result of calling, for each count in turn,
+// once, at the end (or when a name holding "=" comes, whose entry later
+// lookups must find in the list), with the very result of calling, for each
+// count in turn,
 // list.setValue(name, value(name) + count) (or - count): the entry stands in
 // place of the name's first entry, else it is appended where the name was
 // first met, spelt as the name's latest count spells it. A report repeats its
@@ -30,8 +32,7 @@ public:
     // Writes every total into the list.
     void write();
 
-    // How many totals are kept, one per name met (and per count of a name
-    // holding "=").
+    // How many totals are kept, one per name met since the last write.
     std::size_t size() const { return totals_.size(); }
 
 private:

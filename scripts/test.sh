@@ -9,19 +9,21 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz
-for target in clean_line extraction comparison sort_key; do
+for target in clean_line extraction comparison sort_key model; do
     work=build/fuzz/corpus-$target
     mkdir -p "$work"
     log=build/fuzz/fuzz_$target.log
     echo "Fuzzing $target for $fuzz_seconds s"
     seeds=("fuzz/corpus/$target")
     [ "$target" = extraction ] && seeds+=(examples) # the example reports seed it too
+    [ "$target" = model ] && seeds+=(fuzz/corpus/comparison) # inputs of the same form
     # A unit slower than its limit fails the run: a quadratic input is a
     # finding. The limit lies far above what any unit takes, so that a busy
     # machine never reaches it; units slower than a second are logged, and
     # saved beside the log as a crash would be.
     # clean_line's plain cleaner is quadratic in a line's cuts by design and
-    # takes seconds on its longest lines.
+    # takes seconds on its longest lines; so does the model of the rules, which
+    # looks names up line by line.
     unit_seconds=10
     [ "$target" = clean_line ] && unit_seconds=60
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout="$unit_seconds" -report_slow_units=1 \

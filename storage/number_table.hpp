@@ -12,8 +12,8 @@ namespace varnok {
 // as long as the numbering, a quarter of what a hashed table of as many
 // numbers takes, and a lookup reads one element, which stays in the cache
 // far more often than a hashed slot does. A table holding a few of many
-// numbers still costs the whole array (4 MB at a million names). Entries are
-// only added, never removed; clearing keeps the array for the next filling.
+// numbers still costs the whole array (4 MB at a million names). Clearing and
+// removing keep the array for the next filling.
 class NumberTable {
 public:
     static constexpr std::int32_t absent = -1;
@@ -29,6 +29,13 @@ public:
         std::int32_t& held = values_[number];
         if (held == absent)
             held = value;
+    }
+
+    // Holds nothing for number any more.
+    void remove(std::uint32_t number)
+    {
+        if (number < values_.size())
+            values_[number] = absent;
     }
 
     // Empties the table.

@@ -48,6 +48,19 @@ std::string distinctNames(int count)
     return report;
 }
 
+// Names holding "=" between as many plain ones: each makes an entry of its own
+// at once, behind every total gathered before it.
+std::string namesHoldingEquals(int count)
+{
+    std::string report = carried;
+    char lines[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(lines, sizeof lines, "1 n%07d\r\n1 e%07d=x\r\n", i, i);
+        report += lines;
+    }
+    return report;
+}
+
 // Entries closed by ") " before a remark opening nested depth deep: every
 // cleaning of a remainder removes one "[benne " and so joins the next.
 std::string nestedRemarks(int entries, int depth)
@@ -95,6 +108,8 @@ std::vector<HostileCase> hostileCases()
                     [] { return nestedRemarks(8000, 3000); }},
         HostileCase{"remark opening nested 25,000 deep behind 65,000 entries closed by ), 1 MB",
                     [] { return nestedRemarks(65000, 25000); }, ordinaryPrevious, 5.0},
+        HostileCase{"200,000 names, every other one holding =", [] { return namesHoldingEquals(100000); },
+                    ordinaryPrevious, 5.0},
         HostileCase{"500,000 remarks after one item", [] { return carried + "1 kard" + repeat("[üres]"_cp, 500000); }},
     };
 }
