@@ -16,8 +16,11 @@ HistoryFilter::~HistoryFilter() = default;
 void HistoryFilter::setNameFilter(const QString& text)
 {
     filter_ = std::make_unique<NameFilter>(fromQString(text));
+    filtering_ = !text.trimmed().isEmpty();
     invalidateFilter();
 }
+
+bool HistoryFilter::filtering() const { return filtering_; }
 
 bool HistoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {

@@ -21,6 +21,8 @@ public:
     ~HistoryFilter() override;
 
     void setNameFilter(const QString& text);
+    // Whether the filter's text leaves any row out (it is not blank).
+    bool filtering() const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -29,6 +31,7 @@ protected:
 private:
     HistoryModel& model_;
     std::unique_ptr<NameFilter> filter_;
+    bool filtering_ = false;
 };
 
 } // namespace varnok

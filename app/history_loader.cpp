@@ -12,21 +12,31 @@ HistoryLoader::~HistoryLoader() = default;
 
 void HistoryLoader::start(ReportFolder folder, std::string code)
 {
+    // The reading under way stops at its next step; it ends before the new
+    // one begins, so two never run at once.
+    thread_ = std::jthread();
     running_ = true;
-    thread_ = std::jthread([this, folder = std::move(folder), code = std::move(code)](std::stop_token stop) {
-        const auto tellProgress = [this](int read, int total) {
+    const int reading = ++reading_;
+    thread_ = std::jthread([this, reading, folder = std::move(folder), code = std::move(code)](std::stop_token stop) {
+        const auto tellProgress = [this, reading](int read, int total) {
             QMetaObject::invokeMethod(
-                this, [this, read, total] { emit progressed(read, total); }, Qt::QueuedConnection);
+                this,
+                [this, reading, read, total] {
+                    if (reading == reading_)
+                        emit progressed(read, total);
+                },
+                Qt::QueuedConnection);
         };
         try {
             auto table = buildHistory(folder, code, tellProgress, stop);
             // The table moves to the loader's thread whole; nothing of it stays here.
             QMetaObject::invokeMethod(
-                this, [this, table = std::move(table)]() mutable { deliver(std::move(table)); },
+                this, [this, reading, table = std::move(table)]() mutable { deliver(reading, std::move(table)); },
                 Qt::QueuedConnection);
         } catch (const std::exception& error) {
             const QString message = QString::fromLocal8Bit(error.what());
-            QMetaObject::invokeMethod(this, [this, message] { fail(message); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, reading, message] { fail(reading, message); }, Qt::QueuedConnection);
         }
     });
 }
@@ -40,14 +50,18 @@ HistoryTable HistoryLoader::takeTable()
     return table;
 }
 
-void HistoryLoader::fail(const QString& message)
+void HistoryLoader::fail(int reading, const QString& message)
 {
+    if (reading != reading_)
+        return;
     running_ = false;
     emit failed(message);
 }
 
-void HistoryLoader::deliver(std::optional<HistoryTable> table)
+void HistoryLoader::deliver(int reading, std::optional<HistoryTable> table)
 {
+    if (reading != reading_)
+        return;
     running_ = false;
     table_ = std::move(table);
     if (table_)

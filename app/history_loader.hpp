@@ -20,8 +20,9 @@ public:
     explicit HistoryLoader(QObject* parent = nullptr);
     ~HistoryLoader() override;
 
-    // Starts reading, once per loader; the folder and code are copied, so the
-    // thread shares nothing with the window.
+    // Starts reading; the folder and code are copied, so the thread shares
+    // nothing with the window. A reading under way is stopped first and
+    // nothing of it is announced: one reading at a time, the latest.
     void start(ReportFolder folder, std::string code);
     // Asks the reading to stop; cancelled() follows.
     void cancel();
@@ -39,11 +40,13 @@ signals:
     void failed(const QString& message);
 
 private:
-    void deliver(std::optional<HistoryTable> table);
-    void fail(const QString& message);
+    // What a reading hands back counts only while it is the latest one.
+    void deliver(int reading, std::optional<HistoryTable> table);
+    void fail(int reading, const QString& message);
 
     std::optional<HistoryTable> table_;
     bool running_ = false;
+    int reading_ = 0;     // the latest reading started
     std::jthread thread_; // last: stopped and joined before the rest goes
 };
 

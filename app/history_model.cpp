@@ -19,7 +19,8 @@ QString signedNumber(std::int64_t number)
 
 QString changeTip(const CountChange& change, std::int32_t sinceTurn)
 {
-    QString tip = QStringLiteral("Változás a %1. fordulóhoz képest: %2").arg(sinceTurn).arg(signedNumber(change.difference));
+    QString tip =
+        QStringLiteral("Változás a %1. fordulóhoz képest: %2").arg(sinceTurn).arg(signedNumber(change.difference));
     if (change.appeared)
         return QStringLiteral("Új tárgy. ") + tip;
     if (change.vanished)
@@ -30,7 +31,7 @@ QString changeTip(const CountChange& change, std::int32_t sinceTurn)
 QString missingTip(const HistoryColumn& column)
 {
     if (column.kind == ColumnKind::failed)
-        return QStringLiteral("%1 nem olvasható: %2").arg(toQString(column.reportName), toQString(column.error));
+        return QStringLiteral("%1: %2").arg(toQString(column.reportName), toQString(column.error));
     if (column.turn == column.lastTurn)
         return QStringLiteral("Hiányzik a %1. forduló jelentése.").arg(column.turn);
     return QStringLiteral("Hiányzik a %1–%2. forduló jelentése.").arg(column.turn).arg(column.lastTurn);

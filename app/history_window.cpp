@@ -1,48 +1,65 @@
 #include "app/history_window.hpp"
 
 #include "app/history_chart.hpp"
+#include "app/history_difference.hpp"
 #include "app/history_filter.hpp"
 #include "app/history_loader.hpp"
 #include "app/history_model.hpp"
-#include "app/message_boxes.hpp"
+#include "app/history_saving.hpp"
+#include "app/history_watch.hpp"
 #include "app/qt_text.hpp"
 #include "app/save_dialogs.hpp"
 #include "history/history_csv.hpp"
-#include "report/error.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 #include <map>
+#include <set>
 
 namespace varnok {
+namespace {
+
+// The save dialog's two forms of the CSV, in the order of CsvFormat.
+const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
+                                QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
+
+QString nativePath(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
+
+} // namespace
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)),
-      model_(new HistoryModel(this)), filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this))
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
+      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
 {
     buildControls();
+    addClosingKeys();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
-    connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showTable);
+    connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
             [this] { showStopped(QStringLiteral("A jelentések olvasása megszakítva.")); });
     connect(loader_, &HistoryLoader::failed, this,
             [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
-    loader_->start(folder_, code_);
+    // A change while the reports are read starts the reading again; the
+    // reading under way is dropped, never delivered beside the new one.
+    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReports);
+    watch_->watchFolder(nativePath(folder_.directory()));
+    readReports();
 }
 
 HistoryWindow::~HistoryWindow() = default;
@@ -63,8 +80,8 @@ void HistoryWindow::buildControls()
     saveButton = new QPushButton(QStringLiteral("Mentés &CSV-ként…"), this);
 
     statusLabel = new QLabel(QStringLiteral("Jelentések olvasása…"), this);
+    statusLabel->setObjectName(QStringLiteral("historyStatus"));
     progress = new QProgressBar(this);
-    progress->setRange(0, 0); // busy until the number of reports is known
     cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
 
     tableView = new QTableView(this);
@@ -78,6 +95,10 @@ void HistoryWindow::buildControls()
     tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     tableView->setWordWrap(false);
     chart = new HistoryChart(this);
+    difference = new HistoryDifference(code_, this);
+    tabs = new QTabWidget(this);
+    tabs->addTab(chart, QStringLiteral("&Grafikon"));
+    tabs->addTab(difference, QStringLiteral("&Két forduló"));
 
     // The view's own Ctrl+C copies one cell; the whole selection is wanted.
     tableView->installEventFilter(this);
@@ -93,7 +114,7 @@ void HistoryWindow::buildControls()
     status->addWidget(cancelButton);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(tableView);
-    split->addWidget(chart);
+    split->addWidget(tabs);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
@@ -104,7 +125,10 @@ void HistoryWindow::buildControls()
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
 
-    connect(filterEdit, &QLineEdit::textChanged, filter_, &HistoryFilter::setNameFilter);
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filter_->setNameFilter(text);
+        showCounts();
+    });
     connect(copyButton, &QPushButton::clicked, this, &HistoryWindow::copySelection);
     connect(saveButton, &QPushButton::clicked, this, &HistoryWindow::saveCsv);
     connect(cancelButton, &QPushButton::clicked, this, [this] {
@@ -112,34 +136,92 @@ void HistoryWindow::buildControls()
         statusLabel->setText(QStringLiteral("Megszakítás…"));
         loader_->cancel();
     });
-    connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &HistoryWindow::showChosenRow);
+    connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &HistoryWindow::showChosenRow);
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryWindow::compareSelectedTurns);
+}
+
+void HistoryWindow::addClosingKeys()
+{
+    auto* closing = new QAction(QStringLiteral("Bezárás"), this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
+}
+
+void HistoryWindow::readReports()
+{
+    progress->setRange(0, 0); // busy until the number of reports is known
+    progress->show();
+    cancelButton->setEnabled(true);
+    cancelButton->show();
+    if (model_->table().columns.empty())
+        statusLabel->setText(QStringLiteral("Jelentések olvasása…"));
+    loader_->start(folder_, code_);
 }
 
 void HistoryWindow::showProgress(int reportsRead, int reportsTotal)
 {
     progress->setRange(0, reportsTotal);
     progress->setValue(reportsRead);
-    statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
+    if (model_->table().columns.empty())
+        statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
 }
 
-void HistoryWindow::showTable()
+void HistoryWindow::showLoadedTable()
 {
-    model_->setTable(loader_->takeTable());
-    const HistoryTable& table = model_->table();
+    showHistory(loader_->takeTable());
+    watchReports();
+}
+
+void HistoryWindow::watchReports()
+{
+    QStringList files;
+    for (const HistoryColumn& column : model_->table().columns)
+        if (!column.path.empty())
+            files.append(nativePath(column.path));
+    watch_->watchFiles(files);
+}
+
+void HistoryWindow::showHistory(HistoryTable table)
+{
+    // The chosen row is found again by its name.
+    const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
+    const std::string chosenName =
+        current.isValid() ? model_->table().rows[static_cast<std::size_t>(current.row())].name : std::string();
+    const int chosenColumn = current.isValid() ? current.column() : 0;
+
+    model_->setTable(std::move(table));
+    const HistoryTable& shown = model_->table();
     progress->hide();
     cancelButton->hide();
-    if (table.columns.empty()) {
+    chart->setTable(shown);
+    difference->setTable(shown, nativePath(folder_.directory()));
+    const bool any = !shown.columns.empty();
+    copyButton->setEnabled(any);
+    saveButton->setEnabled(any);
+    if (!any) {
+        reportsStatus_.clear();
         statusLabel->setText(QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
         return;
     }
-    const auto reports = std::count_if(table.columns.begin(), table.columns.end(),
+    const auto reports = std::count_if(shown.columns.begin(), shown.columns.end(),
                                        [](const HistoryColumn& column) { return column.kind != ColumnKind::gap; });
-    statusLabel->setText(QStringLiteral("%1 jelentés, %2 tárgy").arg(reports).arg(table.rows.size() - 1));
+    reportsStatus_ = QStringLiteral("%1 jelentés").arg(reports);
+    showCounts();
     tableView->resizeColumnsToContents();
-    copyButton->setEnabled(true);
-    saveButton->setEnabled(true);
-    tableView->setCurrentIndex(filter_->index(0, 0));
+
+    int chosenRow = 0;
+    for (int row = 0; row < static_cast<int>(shown.rows.size()); ++row)
+        if (shown.rows[static_cast<std::size_t>(row)].name == chosenName) {
+            chosenRow = row;
+            break;
+        }
+    QModelIndex chosen =
+        filter_->mapFromSource(model_->index(chosenRow, std::min(chosenColumn, model_->columnCount() - 1)));
+    if (!chosen.isValid())
+        chosen = filter_->index(0, 0);
+    tableView->setCurrentIndex(chosen);
     showChosenRow();
 }
 
@@ -150,31 +232,72 @@ void HistoryWindow::showStopped(const QString& status)
     statusLabel->setText(status);
 }
 
+void HistoryWindow::showCounts()
+{
+    if (reportsStatus_.isEmpty())
+        return;
+    const int items = static_cast<int>(model_->table().rows.size()) - 1; // the money is not an item
+    if (!filter_->filtering()) {
+        statusLabel->setText(QStringLiteral("%1, %2 tárgy").arg(reportsStatus_).arg(items));
+        return;
+    }
+    const bool moneyShown = filter_->mapFromSource(model_->index(HistoryTable::moneyRow, 0)).isValid();
+    const int itemsShown = filter_->rowCount() - (moneyShown ? 1 : 0);
+    statusLabel->setText(QStringLiteral("%1, %2 tárgyból %3").arg(reportsStatus_).arg(items).arg(itemsShown));
+}
+
 void HistoryWindow::showChosenRow()
 {
     const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
-    chart->showRows(model_->table(), current.isValid() ? current.row() : -1);
+    chart->showRow(current.isValid() ? current.row() : -1);
+}
+
+void HistoryWindow::compareSelectedTurns()
+{
+    std::set<int> columns;
+    for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
+        columns.insert(HistoryModel::historyColumn(index.column()));
+        if (columns.size() > 2)
+            return;
+    }
+    if (columns.size() != 2)
+        return;
+    const int first = *columns.begin();
+    const int second = *columns.rbegin();
+    const auto& shown = model_->table().columns;
+    if (first < 0 || shown[static_cast<std::size_t>(first)].kind != ColumnKind::report ||
+        shown[static_cast<std::size_t>(second)].kind != ColumnKind::report)
+        return;
+    difference->compareColumns(first, second);
+    tabs->setCurrentWidget(difference);
 }
 
 QString HistoryWindow::selectionAsText() const
 {
-    // Cells by their place in the view: the lines top to bottom, the fields
-    // left to right, an empty field where a cell between is not selected.
+    // The selected cells by their place in the view: rows top to bottom,
+    // columns left to right; the names stand first whether selected or not.
     std::map<int, std::map<int, QString>> cells;
-    int firstColumn = std::numeric_limits<int>::max();
-    int lastColumn = -1;
+    std::set<int> places;
     const QHeaderView& header = *tableView->horizontalHeader();
+    const QAbstractItemModel& shown = *tableView->model();
     for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
+        cells[index.row()];
+        if (index.column() == 0)
+            continue;
         const int place = header.visualIndex(index.column());
         cells[index.row()][place] = index.data(Qt::EditRole).toString();
-        firstColumn = std::min(firstColumn, place);
-        lastColumn = std::max(lastColumn, place);
+        places.insert(place);
     }
-    QString text;
+    if (cells.empty())
+        return {};
+    QString text = shown.headerData(0, Qt::Horizontal).toString();
+    for (const int place : places)
+        text += QLatin1Char('\t') + shown.headerData(header.logicalIndex(place), Qt::Horizontal).toString();
+    text += QLatin1Char('\n');
     for (const auto& [row, fields] : cells) {
-        for (int place = firstColumn; place <= lastColumn; ++place) {
-            if (place > firstColumn)
-                text += QLatin1Char('\t');
+        text += shown.index(row, 0).data(Qt::EditRole).toString();
+        for (const int place : places) {
+            text += QLatin1Char('\t');
             if (const auto field = fields.find(place); field != fields.end())
                 text += field->second;
         }
@@ -197,16 +320,14 @@ void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selecti
 
 void HistoryWindow::saveCsv()
 {
-    const QString suggested = QString::fromStdU16String(folder_.pathFor(code_ + "_tortenet.csv").u16string());
-    const QString path = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
-                                                  QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
+    const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
+    const SaveDialogs::Choice choice =
+        SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested, csvFilters);
+    if (choice.path.isEmpty())
         return;
-    const std::string csv = historyCsv(model_->table());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !file.commit())
-        MessageBoxes::showError(this, cannotCreateFileError(fromQString(path)).message());
+    const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
+    saveHistoryFile(this, SaveDialogs::withSuffix(choice.path, QStringLiteral("csv")),
+                    historyCsv(model_->table(), format));
 }
 
 } // namespace varnok

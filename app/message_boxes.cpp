@@ -27,7 +27,18 @@ void MessageBoxes::showPlain(QWidget* parent, std::string_view cp1250Text)
 
 void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message)
 {
-    show(parent, Kind::error, toQString(errorBoxText(cp1250Message)));
+    showError(parent, cp1250Message, {}, 0);
+}
+
+void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line)
+{
+    QString text = toQString(errorBoxText(cp1250Message));
+    if (!cp1250File.empty()) {
+        text += QStringLiteral("\nFájl: ") + toQString(cp1250File);
+        if (line > 0)
+            text += QStringLiteral(", %1. sor").arg(line);
+    }
+    show(parent, Kind::error, text);
 }
 
 void MessageBoxes::show(QWidget* parent, Kind kind, const QString& text)

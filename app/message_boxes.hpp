@@ -24,6 +24,9 @@ public:
     static void showPlain(QWidget* parent, std::string_view cp1250Text);
     // Shows message by the error box's period rule.
     static void showError(QWidget* parent, std::string_view cp1250Message);
+    // The same for an error that came from a file: a second line names the
+    // file and, when known (above 0), the line.
+    static void showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line);
 
 private:
     static void show(QWidget* parent, Kind kind, const QString& text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,19 +9,31 @@ class QWidget;
 
 namespace varnok {
 
-// The save dialog: asks where a file is to be saved. A test installs a hook
-// that answers instead of a person.
+// The save dialog: asks where a file is to be saved and, where the dialog
+// offers several file types, which one. A test installs a hook that answers
+// instead of a person.
 class SaveDialogs {
 public:
-    // Receives the dialog's caption and suggested path; gives the chosen path,
-    // or the empty text for a cancelled dialog.
-    using Hook = std::function<QString(const QString& caption, const QString& suggestedPath)>;
+    // What the user chose: the path (empty for a cancelled dialog) and the
+    // file type, as its place among the filters offered.
+    struct Choice {
+        QString path;
+        int filter = 0;
+    };
+    // Receives the dialog's caption, suggested path and filters; gives the choice.
+    using Hook =
+        std::function<Choice(const QString& caption, const QString& suggestedPath, const QStringList& filters)>;
 
     static void setTestHook(Hook hook);
 
-    // The path chosen, or the empty text when the user cancels.
-    static QString askSavePath(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                               const QString& filter);
+    // The path chosen, or the empty text when the user cancels, and the
+    // filter chosen among filters (each as "Name (*.ext)").
+    static Choice askSavePath(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                              const QStringList& filters);
+
+    // path with defaultSuffix (without its dot) added when its file name has
+    // no extension of its own.
+    static QString withSuffix(const QString& path, const QString& defaultSuffix);
 };
 
 } // namespace varnok

@@ -9,7 +9,7 @@
 #include "app/message_boxes.hpp"
 #include "app/push_button.hpp"
 #include "app/qt_text.hpp"
-#include "app/remembered_folder.hpp"
+#include "app/remembered_settings.hpp"
 #include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "app/window_adapters.hpp"
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ namespace {
 using namespace varnok::literals;
 
 constexpr int fontPixelHeight = 11;
+
+// The layout's window size, the smallest it takes; the memo and the bar as
+// the layout places them. Room beyond that size goes to the memo (width and
+// height) and the bar (width; it keeps its distance from the bottom edge).
+constexpr QSize layoutSize(507, 177);
+constexpr QRect memoPlace(176, 16, 321, 129);
+constexpr QRect progressPlace(8, 152, 489, 16);
 
 // The system's fixed-pitch font; when the font it names is not truly fixed
 // pitch, the first installed family that is.
@@ -110,17 +118,24 @@ TLista::~TLista() = default;
 
 std::string_view TLista::turnsMustBeHere() { return "A fordulóknak a program könyvtárában kell lenniük!"_cp; }
 
+std::string TLista::noTurnsIn(const std::filesystem::path& folder)
+{
+    return std::string("Ebben a mappában nincs fordulójelentés: "_cp) +
+           fromQString(QDir::toNativeSeparators(folderText(folder)));
+}
+
 void TLista::buildControls()
 {
     setObjectName(QStringLiteral("Lista"));
     setWindowTitle(QApplication::applicationName());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont));
-    setFixedSize(507, 177);
+    setMinimumSize(layoutSize);
+    resize(layoutSize);
     move(299, 232);
 
-    Panel1 = place(new QFrame(this), "Panel1", QString(), QRect(0, 0, 507, 177));
+    Panel1 = place(new QFrame(this), "Panel1", QString(), QRect(QPoint(0, 0), layoutSize));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     Karszam = place(new DropDownList(Panel1), "Karszam", toQString("Karakter"), QRect(64, 16, 97, 21));
@@ -132,9 +147,9 @@ void TLista::buildControls()
     elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", toQString("Előző forduló"_cp),
                   QRect(128, 48, 33, 21));
     Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
-    eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), QRect(176, 16, 321, 129));
-    Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), QRect(8, 152, 489, 16));
-    historyButton = place(new QPushButton(toQString("Történet…"_cp), Panel1), "historyButton", toQString("Történet"_cp),
+    eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), memoPlace);
+    Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), progressPlace);
+    historyButton = place(new PushButton(toQString("Történet…"_cp), Panel1), "historyButton", toQString("Történet"_cp),
                           QRect(8, 120, 153, 25));
 
     Label1->setBuddy(Karszam);
@@ -157,6 +172,11 @@ void TLista::buildControls()
     connect(Karszam, &DropDownList::droppedDown, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(fordszam, &SpinEdit::textChanged, this, [this] { dispatch([this] { fordszamChange(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch([this] { Button1Click(); }); });
+    connect(Karszam, &DropDownList::changed, this, &TLista::forgetPairUnlessShown);
+    connect(fordszam, &SpinEdit::textChanged, this, &TLista::forgetPairUnlessShown);
+
+    if (const auto size = rememberedWindowSize())
+        resize(size->expandedTo(layoutSize));
 }
 
 void TLista::buildContextMenu()
@@ -196,7 +216,7 @@ void TLista::dispatch(Handler handler)
     try {
         handler();
     } catch (const Error& error) {
-        MessageBoxes::showError(this, error.message());
+        MessageBoxes::showError(this, error.message(), error.file(), error.line());
     } catch (const std::exception& error) {
         MessageBoxes::showError(this, fromQString(QString::fromLocal8Bit(error.what())));
     }
@@ -234,7 +254,10 @@ void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(f
 void TLista::Button1Click()
 {
     ProgressBarAdapter progress(*Progress);
-    MemoAdapter memo(*eredm);
+    MemoAdapter memo(*eredm, [this, pair = ShownPair{chosenCode(), fordszam->text()}] {
+        shownPair_ = pair;
+        showTitle();
+    });
     PlainMessageAdapter messages(this);
     const ComparisonLists lists{*prevReport, *curReport, *prevStart,   *prevEnd,    *curStart,
                                 *curEnd,     *heldLines, *changeLines, *resultLines};
@@ -260,6 +283,7 @@ void TLista::FormClose()
 
 void TLista::closeEvent(QCloseEvent* event)
 {
+    rememberWindowSize(size());
     dispatch([this] { FormClose(); });
     watch_->stop();
     event->accept();
@@ -282,11 +306,39 @@ bool TLista::offerCodes(std::string_view keepCode)
     return keep >= 0;
 }
 
+void TLista::resizeEvent(QResizeEvent* /*event*/)
+{
+    const QSize extra = size() - layoutSize;
+    Panel1->setGeometry(rect());
+    eredm->setGeometry(memoPlace.adjusted(0, 0, extra.width(), extra.height()));
+    Progress->setGeometry(progressPlace.translated(0, extra.height()).adjusted(0, 0, extra.width(), 0));
+}
+
 void TLista::showFolder()
 {
-    const QString folder = folderText(folder_.directory());
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" – ") + shortFolderName(folder, QDir::homePath()));
-    watch_->watch(folder);
+    showTitle();
+    watch_->watch(folderText(folder_.directory()));
+}
+
+// "Varnok – ~/fordulok", or "Varnok – TARK 12–13 – ~/fordulok" while the memo
+// shows the listing of that pair.
+void TLista::showTitle()
+{
+    QString title = QApplication::applicationName();
+    if (shownPair_) {
+        const std::int64_t turn = turnBoxValue(fromQString(shownPair_->turnText));
+        title += QStringLiteral(" – %1 %2–%3").arg(toQString(shownPair_->code)).arg(turn - 1).arg(turn);
+    }
+    title += QStringLiteral(" – ") + shortFolderName(folderText(folder_.directory()), QDir::homePath());
+    setWindowTitle(title);
+}
+
+void TLista::forgetPairUnlessShown()
+{
+    if (shownPair_ && (shownPair_->code != chosenCode() || shownPair_->turnText != fordszam->text())) {
+        shownPair_.reset();
+        showTitle();
+    }
 }
 
 void TLista::chooseFolder()
@@ -306,11 +358,14 @@ void TLista::openFolder(const std::filesystem::path& directory)
     TStringList scanned;
     scanTurnReports(chosen, scanned);
     if (scanned.count() == 0) {
-        MessageBoxes::showPlain(this, turnsMustBeHere());
+        MessageBoxes::showPlain(this, noTurnsIn(directory));
         return;
     }
     folder_ = std::move(chosen);
     *lastTurns = std::move(scanned);
+    // The listing belongs to the folder left.
+    eredm->setPlainText(QString());
+    shownPair_.reset();
     offerCodes({});
     KarszamChange();
     showFolder();

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,12 @@ public:
     explicit TLista(ReportFolder folder, QWidget* parent = nullptr);
     ~TLista() override;
 
-    // The message for a folder that holds no turn report.
+    // The message for a folder that holds no turn report, at a start in the
+    // working directory.
     static std::string_view turnsMustBeHere();
+    // The message for a folder the user named or chose that holds no turn
+    // report (code page 1250).
+    static std::string noTurnsIn(const std::filesystem::path& folder);
 
     const ReportFolder& folder() const { return folder_; }
 
@@ -84,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -103,6 +109,10 @@ private:
     // the first. True when keepCode stayed chosen.
     bool offerCodes(std::string_view keepCode);
     void showFolder();
+    void showTitle();
+    // Drops the pair from the title once the code or the turn differs from
+    // the listing's.
+    void forgetPairUnlessShown();
     void chooseFolder();
     void openFolder(const std::filesystem::path& directory);
     void rescanFolder();
@@ -117,6 +127,13 @@ private:
     // The turn KarszamChange last put into the turn box: while the box still
     // shows it, a rescan may move it to the new highest turn.
     QString offeredTurn_;
+    // The code and turn box text of the listing the memo shows, named in the
+    // title; nothing when the title names no pair.
+    struct ShownPair {
+        std::string code;
+        QString turnText;
+    };
+    std::optional<ShownPair> shownPair_;
 };
 
 } // namespace varnok

@@ -20,6 +20,8 @@ void MemoAdapter::showLines(const TStringList& lines)
         shown.push_back(toQString(lines.at(i)));
     shown.emplace_back(); // after the last line break
     memo_.setLines(std::move(shown));
+    if (shown_)
+        shown_();
 }
 
 void PlainMessageAdapter::showMessage(std::string_view cp1250Text) { MessageBoxes::showPlain(parent_, cp1250Text); }

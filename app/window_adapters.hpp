@@ -3,6 +3,8 @@
 #include "compare/comparison_run.hpp"
 #include "report/progress_indicator.hpp"
 
+#include <functional>
+
 class QProgressBar;
 class QWidget;
 
@@ -23,14 +25,16 @@ private:
     QProgressBar& bar_;
 };
 
-// Replaces the memo's text by the lines, each followed by a line break.
+// Replaces the memo's text by the lines, each followed by a line break, then
+// tells shown.
 class MemoAdapter : public ListingView {
 public:
-    explicit MemoAdapter(ResultMemo& memo) : memo_(memo) {}
+    explicit MemoAdapter(ResultMemo& memo, std::function<void()> shown = {}) : memo_(memo), shown_(std::move(shown)) {}
     void showLines(const TStringList& lines) override;
 
 private:
     ResultMemo& memo_;
+    std::function<void()> shown_;
 };
 
 class PlainMessageAdapter : public MessageSink {

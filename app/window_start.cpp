@@ -4,7 +4,7 @@
 #include "app/folder_names.hpp"
 #include "app/message_boxes.hpp"
 #include "app/qt_text.hpp"
-#include "app/remembered_folder.hpp"
+#include "app/remembered_settings.hpp"
 #include "app/t_lista.hpp"
 #include "report/cp1250.hpp"
 
@@ -30,18 +30,25 @@ FolderState folderState(const std::filesystem::path& folder)
     return error ? FolderState::unreadable : FolderState::readable;
 }
 
+bool holdsReports(const std::filesystem::path& folder) { return !ReportFolder(folder).turnReportNames().empty(); }
+
+// A folder named on the command line that is there, readable and holds
+// reports; else the plain box says what is wrong with it and the start ends.
 std::variant<std::filesystem::path, int> givenFolder(const QString& argument)
 {
     const std::filesystem::path folder = folderPath(argument);
     const FolderState state = folderState(folder);
-    if (state == FolderState::readable)
-        return folder;
-    const std::string_view why = state == FolderState::missing ? "Nincs ilyen mappa: "_cp : "A mappa nem olvasható: "_cp;
+    if (state == FolderState::readable) {
+        if (holdsReports(folder))
+            return folder;
+        MessageBoxes::showPlain(nullptr, TLista::noTurnsIn(folder));
+        return 1;
+    }
+    const std::string_view why =
+        state == FolderState::missing ? "Nincs ilyen mappa: "_cp : "A mappa nem olvasható: "_cp;
     MessageBoxes::showPlain(nullptr, std::string(why) + fromQString(QDir::toNativeSeparators(argument)));
     return 1;
 }
-
-bool holdsReports(const std::filesystem::path& folder) { return !ReportFolder(folder).turnReportNames().empty(); }
 
 // The folder chosen last while it is there and holds reports; else the
 // folder dialog, until the user chooses one that does or cancels.
@@ -52,7 +59,7 @@ std::variant<std::filesystem::path, int> launcherFolder()
         if (folderState(folder) == FolderState::readable) {
             if (holdsReports(folder))
                 return folder;
-            MessageBoxes::showPlain(nullptr, TLista::turnsMustBeHere());
+            MessageBoxes::showPlain(nullptr, TLista::noTurnsIn(folder));
         }
     }
     for (;;) {
@@ -64,7 +71,7 @@ std::variant<std::filesystem::path, int> launcherFolder()
             rememberFolder(folderText(folder));
             return folder;
         }
-        MessageBoxes::showPlain(nullptr, TLista::turnsMustBeHere());
+        MessageBoxes::showPlain(nullptr, TLista::noTurnsIn(folder));
     }
 }
 

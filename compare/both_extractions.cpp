@@ -1,6 +1,7 @@
 #include "compare/both_extractions.hpp"
 
 #include "inventory/progress_shares.hpp"
+#include "report/error.hpp"
 #include "storage/task_beside.hpp"
 
 #include <exception>
@@ -17,15 +18,19 @@ void extractBoth(const ReportExtraction& previous, const ReportExtraction& curre
     // scratch lists, freed as soon as they are read, mostly make up for; the
     // second thread's numbering goes with the thread.
     RecordingProgress currentProgress(progress.position() + extractionShare);
-    TaskBeside extractingCurrent(
-        [&] { kiszed(current.report, current.startInventory, current.endInventory, scratch, currentProgress); });
+    TaskBeside extractingCurrent([&] {
+        inFile(current.name,
+               [&] { kiszed(current.report, current.startInventory, current.endInventory, scratch, currentProgress); });
+    });
     {
         TStringList previousHeld;
         TStringList previousChanges;
         // Should the previous report fail, leaving waits for the current
         // report's extraction, whose error is then lost.
-        kiszed(previous.report, previous.startInventory, previous.endInventory,
-               {previousHeld, previousChanges, ReadScratch::freed}, progress);
+        inFile(previous.name, [&] {
+            kiszed(previous.report, previous.startInventory, previous.endInventory,
+                   {previousHeld, previousChanges, ReadScratch::freed}, progress);
+        });
     }
     std::exception_ptr currentError;
     try {

@@ -2,7 +2,9 @@
 
 #include "compare/both_extractions.hpp"
 #include "compare/kivon.hpp"
+#include "inventory/turn_report_check.hpp"
 #include "report/cp1250.hpp"
+#include "report/error.hpp"
 #include "report/name_comparison.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
@@ -18,6 +20,17 @@ namespace {
 using namespace varnok::literals;
 
 constexpr std::string_view needTwoTurns = "Két egymást követő fordulóra van szükségem!"_cp;
+
+// The code as the report found for builtName spells it: that report may
+// match builtName in other letter case.
+std::string codeOnDisk(const ReportFolder& folder, const std::filesystem::path& report, std::string_view builtName,
+                       std::string_view code)
+{
+    const std::string name = folder.nameOf(report);
+    if (name.size() != builtName.size())
+        return std::string(code);
+    return name.substr(0, code.size());
+}
 
 } // namespace
 
@@ -42,10 +55,11 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     // never read.
     TaskBeside readingCurrent;
     if (currentPath)
-        readingCurrent = TaskBeside([&] { loadFromFile(lists.curReport, *currentPath, currentName); });
+        readingCurrent =
+            TaskBeside([&] { inFile(currentName, [&] { loadFromFile(lists.curReport, *currentPath, currentName); }); });
     try {
         if (previousPath)
-            loadFromFile(lists.prevReport, *previousPath, previousName);
+            inFile(previousName, [&] { loadFromFile(lists.prevReport, *previousPath, previousName); });
     } catch (...) {
         readingCurrent = TaskBeside(); // waits for it
         lists.curReport.clear();
@@ -58,6 +72,10 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
         messages.showMessage(needTwoTurns);
         return;
     }
+    // A file that holds no section text would read as a report of nothing
+    // carried: every item of the other turn would be listed as lost.
+    refuseUnlessTurnReport(lists.prevReport, previousName);
+    refuseUnlessTurnReport(lists.curReport, currentName);
 
     // Between runs no lookup is under way: this thread's numbering may start
     // afresh here. It numbers the previous report's names, and kivon's lookups
@@ -65,15 +83,23 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     // of them there.
     forgetNameIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
-    extractBoth({lists.prevReport, lists.prevStart, lists.prevEnd}, {lists.curReport, lists.curStart, lists.curEnd},
-                scratch, progress);
-    kivon(lists.curStart, lists.prevEnd, lists.resultLines, progress);
+    extractBoth({lists.prevReport, lists.prevStart, lists.prevEnd, previousName},
+                {lists.curReport, lists.curStart, lists.curEnd, currentName}, scratch, progress);
+    // The difference comes of both reports.
+    inFile(previousName + ", " + currentName,
+           [&] { kivon(lists.curStart, lists.prevEnd, lists.resultLines, progress); });
     progress.setPosition(100);
     memo.showLines(lists.resultLines);
 
-    const std::string fileName = resultName(code, turnBoxValue(turnText));
-    // Named like the chosen turn's report, so that it lies beside it.
-    saveToFile(lists.resultLines, folder.pathBeside(fileName, *currentPath), fileName);
+    // Named with the code as the chosen report spells it, and written over a
+    // result file of that name in any letter case: a code typed in other
+    // letter case never makes a second file.
+    const std::string fileName =
+        resultName(codeOnDisk(folder, *currentPath, currentName, code), turnBoxValue(turnText));
+    const auto existing = folder.findRegularFile(fileName);
+    // Beside the chosen turn's report, its name spelled like that report's.
+    const auto path = existing ? *existing : folder.pathBeside(fileName, *currentPath);
+    inFile(fileName, [&] { saveToFile(lists.resultLines, path, fileName); });
 }
 
 } // namespace varnok

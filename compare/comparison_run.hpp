@@ -41,11 +41,13 @@ std::int32_t turnBoxValue(std::string_view text);
 
 // One comparison: loads the reports of turns N-1 and N of the character,
 // refuses ("Két egymást követő fordulóra van szükségem!") when either is not
-// a regular file, extracts both, subtracts the end-of-turn inventory of N-1
-// from the start-of-turn inventory of N, shows the listing and saves it as
-// the result file (its name spelled like the chosen turn's report), moving
-// progress 0, 5, 10, ..., 100. An error ends the run
-// where it happens; the listing is shown only once it is complete.
+// a regular file, and refuses with the error notATurnReport(), naming the
+// file, a report that has lines but no section text. Then extracts both,
+// subtracts the end-of-turn inventory of N-1 from the start-of-turn inventory
+// of N, shows the listing and saves it as the result file (its name spelled
+// like the chosen turn's report), moving progress 0, 5, 10, ..., 100. An
+// error ends the run where it happens, naming the file it came from; the
+// listing is shown only once it is complete.
 void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
                    const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages);
 

@@ -1,6 +1,7 @@
 #include "history/end_inventory_reader.hpp"
 
 #include "inventory/kiszed.hpp"
+#include "inventory/turn_report_check.hpp"
 #include "report/name_comparison.hpp"
 #include "report/text_file.hpp"
 #include "report/whole_number.hpp"
@@ -15,6 +16,7 @@ std::vector<InventoryItem> EndInventoryReader::read(const std::filesystem::path&
     report_.clear();
     forgetNameIdsWhenMany();
     loadFromFile(report_, path, shownName);
+    refuseUnlessTurnReport(report_, shownName);
     kiszed(report_, startInventory_, endInventory_, ExtractionScratch{heldLines_, changeLines_}, progress);
     std::vector<InventoryItem> items;
     items.reserve(static_cast<std::size_t>(endInventory_.count()));

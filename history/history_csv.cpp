@@ -9,9 +9,19 @@ namespace {
 
 using namespace varnok::literals;
 
-void appendField(std::string& out, std::string_view utf8)
+// The separator, a quote and the line breaks: what makes a field quoted.
+struct Separators {
+    char field;
+    std::string_view quoted;
+};
+
+constexpr Separators plainSeparators{',', ",\"\r\n"};
+constexpr Separators spreadsheetSeparators{';', ";\"\r\n"};
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+void appendField(std::string& out, std::string_view utf8, const Separators& separators)
 {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (utf8.find_first_of(separators.quoted) == std::string_view::npos) {
         out += utf8;
         return;
     }
@@ -36,19 +46,21 @@ std::string headingOf(const HistoryColumn& column)
 
 } // namespace
 
-std::string historyCsv(const HistoryTable& table)
+std::string historyCsv(const HistoryTable& table, CsvFormat format)
 {
-    std::string out;
-    appendField(out, cp1250ToUtf8("Tárgy"_cp));
+    const bool spreadsheet = format == CsvFormat::hungarianSpreadsheet;
+    const Separators& separators = spreadsheet ? spreadsheetSeparators : plainSeparators;
+    std::string out(spreadsheet ? byteOrderMark : std::string_view());
+    appendField(out, cp1250ToUtf8("Tárgy"_cp), separators);
     for (const HistoryColumn& column : table.columns) {
-        out += ',';
-        appendField(out, headingOf(column));
+        out += separators.field;
+        appendField(out, headingOf(column), separators);
     }
     out += "\r\n";
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
-        appendField(out, cp1250ToUtf8(table.rows[static_cast<std::size_t>(row)].name));
+        appendField(out, cp1250ToUtf8(table.rows[static_cast<std::size_t>(row)].name), separators);
         for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
-            out += ',';
+            out += separators.field;
             if (const auto count = table.count(row, column))
                 out += writeWholeNumber(*count);
         }

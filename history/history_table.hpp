@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ enum class ColumnKind {
 // One column of the history, in turn order.
 struct HistoryColumn {
     ColumnKind kind = ColumnKind::report;
-    std::int32_t turn = 0;     // the report's turn; a gap's first missing turn
-    std::int32_t lastTurn = 0; // a gap's last missing turn; the report's turn otherwise
-    std::string reportName;    // code page 1250; empty for a gap
-    std::string error;         // code page 1250: the message of a failed report
+    std::int32_t turn = 0;           // the report's turn; a gap's first missing turn
+    std::int32_t lastTurn = 0;       // a gap's last missing turn; the report's turn otherwise
+    std::string reportName;          // code page 1250; empty for a gap
+    std::string error;               // code page 1250: the message of a failed report
+    std::filesystem::path path = {}; // the report's file; empty for a gap
 };
 
 // An item's end-of-turn count in one column.

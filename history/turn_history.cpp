@@ -67,7 +67,7 @@ private:
 
 HistoryColumn gapBetween(std::int32_t before, std::int32_t after)
 {
-    return HistoryColumn{ColumnKind::gap, before + 1, after - 1, {}, {}};
+    return HistoryColumn{ColumnKind::gap, before + 1, after - 1, {}, {}, {}};
 }
 
 } // namespace
@@ -85,7 +85,7 @@ std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string
         if (index > 0 && std::int64_t{report.turn} - reports[index - 1].turn > 1)
             table.columns.push_back(gapBetween(reports[index - 1].turn, report.turn));
 
-        HistoryColumn column{ColumnKind::report, report.turn, report.turn, report.name, {}};
+        HistoryColumn column{ColumnKind::report, report.turn, report.turn, report.name, {}, report.path};
         try {
             const std::vector<InventoryItem> items = reader.read(report.path, report.name, watch);
             rows.startColumn(static_cast<int>(table.columns.size()));

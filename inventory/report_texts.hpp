@@ -19,9 +19,18 @@ inline constexpr std::string_view stepsMapHeading = "E körben tett lépéseid t
 inline constexpr std::string_view moneyLabel = "Pénz:"_cp;
 inline constexpr std::string_view goldAfterAmount = " arany"_cp;
 inline constexpr std::string_view moneyItem = " arany (50)"_cp;
+// Opens nothing: its line closes every section as any line not beginning
+// with a digit does, so the bank's items are collected nowhere.
+inline constexpr std::string_view bankHeading = "TÁRGYAID A BANK SZÉFJÉBEN"_cp;
 
 // Texts that end every open section wherever they stand in a line.
 inline constexpr std::array<std::string_view, 4> sectionClosers = {totalWeightLabel, lostHeading, gainedHeading,
                                                                    stepsMapHeading};
+
+// The texts of the sections a turn report is read by: every heading, the
+// closers and the money label. A file none of whose cleaned lines holds one
+// is no turn report.
+inline constexpr std::array<std::string_view, 7> sectionTexts = {
+    carriedHeading, lostHeading, gainedHeading, moneyLabel, bankHeading, totalWeightLabel, stepsMapHeading};
 
 } // namespace varnok

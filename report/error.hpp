@@ -8,15 +8,43 @@ namespace varnok {
 
 // The one error type of the program. Its message is code page 1250 text,
 // exactly as the user is to read it (before the error box may append a ".").
+// An error that comes from a file also says which one (its name as shown,
+// code page 1250) and, where it is known, the line (from 1).
 class Error : public std::runtime_error {
 public:
     explicit Error(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
 
     const std::string& message() const noexcept { return message_; }
+    const std::string& file() const noexcept { return file_; }
+    int line() const noexcept { return line_; } // 0: not known
+
+    // Names the file (and line) the error came from, unless an inner step
+    // named it already.
+    void setPlace(std::string_view file, int line = 0)
+    {
+        if (!file_.empty())
+            return;
+        file_ = file;
+        line_ = line;
+    }
 
 private:
     std::string message_;
+    std::string file_;
+    int line_ = 0;
 };
+
+// Runs operation; an Error it throws leaves naming file, unless it names one.
+template <class Operation>
+decltype(auto) inFile(std::string_view file, Operation&& operation)
+{
+    try {
+        return operation();
+    } catch (Error& error) {
+        error.setPlace(file);
+        throw;
+    }
+}
 
 // The program's failure messages, one function per kind.
 [[nodiscard]] Error listIndexError(long long index);

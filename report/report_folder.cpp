@@ -102,12 +102,20 @@ std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_v
     return std::nullopt;
 }
 
+std::string ReportFolder::nameOf(const std::filesystem::path& file) const
+{
+    if (auto entry = readEntry(file.filename()))
+        return std::move(entry->name);
+    return {};
+}
+
 std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
 {
     return directory_ / utf8Path(cp1250ToUtf8(cp1250Name));
 }
 
-std::filesystem::path ReportFolder::pathBeside(std::string_view cp1250Name, const std::filesystem::path& neighbour) const
+std::filesystem::path ReportFolder::pathBeside(std::string_view cp1250Name,
+                                               const std::filesystem::path& neighbour) const
 {
     if (isValidUtf8(diskBytes(neighbour.filename())))
         return pathFor(cp1250Name);

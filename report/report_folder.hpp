@@ -33,6 +33,10 @@ public:
     // is missing or is not a regular file.
     std::optional<std::filesystem::path> findRegularFile(std::string_view cp1250Name) const;
 
+    // The name of a file of this folder in code page 1250, as the listing
+    // reads it; the empty text when it reads none.
+    std::string nameOf(const std::filesystem::path& file) const;
+
     // Where a file of this name is written, its name spelled in UTF-8.
     std::filesystem::path pathFor(std::string_view cp1250Name) const;
 

@@ -32,7 +32,12 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
         {"examples", {}, "TARK", 12, nullptr},
         {"a report saved as one line", {}, "ZSUZ", 5, nullptr},
         {"the turn before missing", {}, "TARK", 11, nullptr},
-        {"an empty report", {{"ABCD_1.htm", ""}, {"ABCD_2.htm", "1 kard\r\n"}}, "ABCD", 2, nullptr},
+        {"an empty report",
+         {{"ABCD_1.htm", ""}, {"ABCD_2.htm", test::turnReportText("1", {"1 kard"})}},
+         "ABCD",
+         2,
+         nullptr},
+        {"a file that is no turn report", {{"ABCD_1.htm", "nem HTML\r\n"}, {"ABCD_2.htm", "x"}}, "ABCD", 2, nullptr},
         {"a count that is no number",
          {{"ABCD_1.htm", test::turnReportText("1", {"1x kard"})}, {"ABCD_2.htm", test::turnReportText("1", {})}},
          "ABCD",
@@ -84,7 +89,10 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
             EXPECT_EQ(QString::fromUtf8(out.str()), lista.eredm->toPlainText());
         } else {
             EXPECT_EQ(status, 1);
-            EXPECT_EQ(QString::fromUtf8(err.str()), "varnok: " + shown.front().second + "\n");
+            // The box's second line names the file; the command line puts it first.
+            const QStringList box = shown.front().second.split(QLatin1Char('\n'));
+            const QString place = box.size() > 1 ? box[1].mid(QStringLiteral("Fájl: ").size()) + ": " : QString();
+            EXPECT_EQ(QString::fromUtf8(err.str()), "varnok: " + place + box[0] + "\n");
             EXPECT_EQ(out.str(), "");
         }
     }

@@ -1,7 +1,7 @@
 #include "app/drop_down_list.hpp"
 #include "app/folder_drop.hpp"
 #include "app/folder_watch.hpp"
-#include "app/remembered_folder.hpp"
+#include "app/remembered_settings.hpp"
 #include "app/spin_edit.hpp"
 #include "folder_fixture.hpp"
 #include "report/cp1250.hpp"
@@ -97,6 +97,43 @@ TEST_F(FolderWindow, TitleNamesTheFolderWithHomeShortened)
     EXPECT_EQ(lista.windowTitle(), QStringLiteral("Varnok – ~/") + text(other.path().filename()));
 }
 
+// The title names the pair whose listing the memo shows until the code, the
+// turn or the folder changes; another folder clears the memo.
+TEST_F(FolderWindow, TitleNamesThePairOfTheListingShown)
+{
+    TLista& lista = openWithReports();
+    const QString pair = QStringLiteral("Varnok – ABCD 5–6 – ") + text(dir.path());
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(lista.windowTitle(), pair);
+    typeTurn(lista, "5");
+    EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+    typeTurn(lista, "6");
+    EXPECT_EQ(lista.windowTitle(), title(dir.path())); // the listing is still the one of 5–6, but was left
+
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(lista.windowTitle(), pair);
+    lista.Karszam->setFocus();
+    QTest::keyClick(lista.Karszam, Qt::Key_Down); // EFGH
+    EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+
+    QTest::keyClick(lista.Karszam, Qt::Key_Up);
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(lista.eredm->toPlainText(), QString::fromUtf8("Nincs változás!\n"));
+    other.write("ABCD_1.htm", "x");
+    dialogAnswers.push_back(text(other.path()));
+    lista.folderAction->trigger();
+    EXPECT_EQ(lista.windowTitle(), title(other.path()));
+    EXPECT_EQ(lista.eredm->toPlainText(), "");
+}
+
+TEST_F(FolderWindow, ARefusedRunLeavesTheTitleAsItWas)
+{
+    TLista& lista = openWithReports();
+    typeTurn(lista, "9");
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+}
+
 TEST_F(FolderWindow, ContextMenuOffersTheFolderChoiceWithCtrlOAndTheHistoryWithCtrlH)
 {
     TLista& lista = openWithReports();
@@ -162,7 +199,8 @@ TEST_P(FolderRefused, KeepsTheFolderThatWasOpen)
 
     lista.folderAction->trigger();
 
-    EXPECT_THAT(shown, ElementsAre(Shown(GetParam().kind, QString::fromUtf8(GetParam().message))));
+    EXPECT_THAT(shown, ElementsAre(GetParam().message ? Shown(GetParam().kind, QString::fromUtf8(GetParam().message))
+                                                      : noTurnsIn(other.path())));
     EXPECT_EQ(items(*lista.Karszam), (QStringList{"ABCD", "EFGH"}));
     EXPECT_EQ(lista.fordszam->text(), "3");
     EXPECT_EQ(lista.windowTitle(), title(dir.path()));
@@ -170,15 +208,13 @@ TEST_P(FolderRefused, KeepsTheFolderThatWasOpen)
     EXPECT_EQ(rememberedFolder(), "/earlier");
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FolderRefused,
-                         testing::Values(RefusedFolder{"no reports",
-                                                       {"notes.txt"},
-                                                       MessageBoxes::Kind::plain,
-                                                       "A fordulóknak a program könyvtárában kell lenniük!"},
-                                         RefusedFolder{"a name the scan cannot read",
-                                                       {"ABCD_1a.htm"},
-                                                       MessageBoxes::Kind::error,
-                                                       "'1a' is not a valid integer value."}));
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FolderRefused,
+    testing::Values(RefusedFolder{"no reports", {"notes.txt"}, MessageBoxes::Kind::plain, nullptr}, // the folder named
+                    RefusedFolder{"a name the scan cannot read",
+                                  {"ABCD_1a.htm"},
+                                  MessageBoxes::Kind::error,
+                                  "'1a' is not a valid integer value."}));
 
 TEST_F(FolderWindow, CancellingTheDialogChangesNothing)
 {

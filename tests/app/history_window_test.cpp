@@ -1,4 +1,5 @@
 #include "app/history_chart.hpp"
+#include "app/history_difference.hpp"
 #include "app/history_loader.hpp"
 #include "app/history_model.hpp"
 #include "app/history_window.hpp"
@@ -7,22 +8,30 @@
 #include "window_fixture.hpp"
 
 #include "app/result_memo.hpp"
+#include "report/cp1250.hpp"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -155,12 +164,11 @@ TEST_F(HistoryWindowTest, ShowsGapsAndFailedReportsAsSuch)
     openHistory();
     EXPECT_THAT(headings(), ElementsAre("Tárgy", "1", "2 hiányzik", "3", "4 hibás", "5"));
     EXPECT_EQ(view().headerData(2, Qt::Horizontal, Qt::ToolTipRole), "Hiányzik a 2. forduló jelentése.");
-    EXPECT_EQ(view().headerData(4, Qt::Horizontal, Qt::ToolTipRole),
-              "ABCD_4.htm nem olvasható: '1x' is not a valid integer value");
+    EXPECT_EQ(view().headerData(4, Qt::Horizontal, Qt::ToolTipRole), "ABCD_4.htm: '1x' is not a valid integer value");
     EXPECT_EQ(cell(1, 2), "");
     EXPECT_EQ(cell(1, 2, Qt::BackgroundRole).value<QBrush>().style(), Qt::BDiagPattern);
     EXPECT_EQ(cell(1, 4, Qt::BackgroundRole).value<QBrush>().style(), Qt::DiagCrossPattern);
-    EXPECT_EQ(cell(1, 4, Qt::ToolTipRole), "ABCD_4.htm nem olvasható: '1x' is not a valid integer value");
+    EXPECT_EQ(cell(1, 4, Qt::ToolTipRole), "ABCD_4.htm: '1x' is not a valid integer value");
     EXPECT_EQ(cell(1, 3), "▲ 2");
     EXPECT_EQ(cell(1, 5), "▲ 3"); // compared with turn 3, the report read before
     EXPECT_EQ(cell(1, 5, Qt::ToolTipRole), "Változás a 3. fordulóhoz képest: +1");
@@ -204,7 +212,7 @@ TEST_F(HistoryWindowTest, SortsByAnyColumnWithTheMoneyFirst)
     EXPECT_EQ(names().mid(0, 3), QStringList({"arany (50)", "nyílvessző", "kulacs 3 víz"}));
 }
 
-TEST_F(HistoryWindowTest, CopiesTheSelectionAsTabSeparatedText)
+TEST_F(HistoryWindowTest, CopiesTheSelectionWithItsNamesAndHeadings)
 {
     copyExamples();
     HistoryWindow& window = openHistory();
@@ -213,9 +221,23 @@ TEST_F(HistoryWindowTest, CopiesTheSelectionAsTabSeparatedText)
     selection.select(view().index(3, 3), QItemSelectionModel::Select);
     window.tableView->setFocus();
     QTest::keySequence(window.tableView, QKeySequence::Copy);
-    EXPECT_EQ(QApplication::clipboard()->text(), "arany (50)\t160\t150\t\n"
+    EXPECT_EQ(QApplication::clipboard()->text(), "Tárgy\t11\t12\t13\n"
+                                                 "arany (50)\t160\t150\t\n"
                                                  "bőrvért (kopott)\t1\t1\t\n"
-                                                 "\t\t\t2\n");
+                                                 "gyógyital\t\t\t2\n");
+
+    // Counts alone still bring their names; "Másolás" copies the same.
+    QApplication::clipboard()->clear();
+    selection.select(QItemSelection(view().index(rowNamed("kötél"), 2), view().index(rowNamed("kötél"), 3)),
+                     QItemSelectionModel::ClearAndSelect);
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Tárgy\t12\t13\nkötél\t1\t\n");
+
+    // The lines follow the view's order after a sort.
+    window.tableView->sortByColumn(3, Qt::DescendingOrder);
+    selection.select(QItemSelection(view().index(1, 1), view().index(2, 1)), QItemSelectionModel::ClearAndSelect);
+    QTest::keySequence(window.tableView, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Tárgy\t11\nnyílvessző\t30\ngyógyital\t\n");
 }
 
 TEST_F(HistoryWindowTest, SavesTheTableAsCsvWhereTheDialogSays)
@@ -224,46 +246,221 @@ TEST_F(HistoryWindowTest, SavesTheTableAsCsvWhereTheDialogSays)
     HistoryWindow& window = openHistory();
     QString askedCaption;
     QString suggested;
+    QStringList offered;
     const QString target = QString::fromStdString((dir / "mentett.csv").string());
-    SaveDialogs::setTestHook([&](const QString& caption, const QString& path) {
+    SaveDialogs::setTestHook([&](const QString& caption, const QString& path, const QStringList& filters) {
         askedCaption = caption;
         suggested = path;
-        return target;
+        offered = filters;
+        return SaveDialogs::Choice{target, 0};
     });
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
     EXPECT_EQ(askedCaption, "Történet mentése");
     EXPECT_TRUE(suggested.endsWith("/TARK_tortenet.csv")) << suggested.toStdString();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_TRUE(offered[1].contains("magyar")) << offered[1].toStdString();
     EXPECT_EQ(dir.read("mentett.csv"), test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
 
-    SaveDialogs::setTestHook([](const QString&, const QString&) { return QString(); }); // cancelled
+    SaveDialogs::setTestHook([](const QString&, const QString&, const QStringList&) {
+        return SaveDialogs::Choice{}; // cancelled
+    });
     std::filesystem::remove(dir / "mentett.csv");
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
     EXPECT_FALSE(dir.exists("mentett.csv"));
     EXPECT_THAT(shown, testing::IsEmpty()); // no message box
 }
 
-TEST_F(HistoryWindowTest, SaysWhenTheCsvCannotBeSaved)
+TEST_F(HistoryWindowTest, SavesForAHungarianSpreadsheetAndAddsTheExtension)
 {
     copyExamples();
     HistoryWindow& window = openHistory();
-    const QString target = QString::fromStdString((dir / "nincs" / "mentett.csv").string());
-    SaveDialogs::setTestHook([&](const QString&, const QString&) { return target; });
-    QTest::mouseClick(window.saveButton, Qt::LeftButton);
-    EXPECT_THAT(shown, ElementsAre(error(("Cannot create file " + target.toStdString() + ".").c_str())));
-    EXPECT_FALSE(std::filesystem::exists(dir / "nincs"));
+    const std::string plain = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
+    std::string spreadsheet = plain;
+    std::replace(spreadsheet.begin(), spreadsheet.end(), ',', ';'); // no name of TARK holds a comma
+    spreadsheet = "\xEF\xBB\xBF" + spreadsheet;
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* saved;
+        const std::string& bytes;
+    };
+    for (const Case& one : {Case{"tabla", 1, "tabla.csv", spreadsheet}, Case{"sima", 0, "sima.csv", plain},
+                            Case{"lista.txt", 0, "lista.txt", plain}}) {
+        const QString typed = QString::fromStdString((dir / one.typed).string());
+        SaveDialogs::setTestHook([&](const QString&, const QString&, const QStringList&) {
+            return SaveDialogs::Choice{typed, one.filter};
+        });
+        QTest::mouseClick(window.saveButton, Qt::LeftButton);
+        ASSERT_TRUE(dir.exists(one.saved)) << one.typed;
+        EXPECT_EQ(dir.read(one.saved), one.bytes) << one.typed;
+    }
+    EXPECT_FALSE(dir.exists("tabla"));
+    EXPECT_THAT(shown, testing::IsEmpty());
 }
 
-TEST_F(HistoryWindowTest, ChartsTheMoneyAndTheChosenRow)
+TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
 {
     copyExamples();
     HistoryWindow& window = openHistory();
-    const auto pointsOf = [](const QLineSeries* line) { return line->points(); };
-    ASSERT_EQ(window.chart->lines().size(), 1);
-    EXPECT_EQ(pointsOf(window.chart->lines()[0]), QList<QPointF>({{11, 160}, {12, 150}, {13, 135}}));
+    const QString folder = QString::fromStdString((dir / "nincs").string());
+    const QString target = folder + "/mentett.csv";
+    SaveDialogs::setTestHook([&](const QString&, const QString&, const QStringList&) {
+        return SaveDialogs::Choice{target, 0};
+    });
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_THAT(shown, ElementsAre(std::pair(MessageBoxes::Kind::error, "A fájl nem menthető: " + target +
+                                                                            "\nA mappa nem létezik: " + folder + ".")));
+    EXPECT_FALSE(std::filesystem::exists(dir / "nincs"));
+
+    // A folder standing where the file would go.
+    shown.clear();
+    std::filesystem::create_directory(dir / "mappa.csv");
+    const QString taken = QString::fromStdString((dir / "mappa.csv").string());
+    SaveDialogs::setTestHook([&](const QString&, const QString&, const QStringList&) {
+        return SaveDialogs::Choice{taken, 0};
+    });
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_THAT(shown, ElementsAre(std::pair(MessageBoxes::Kind::error,
+                                             "A fájl nem menthető: " + taken + "\nEzen a néven mappa áll.")));
+}
+
+TEST_F(HistoryWindowTest, ChartsTheMoneyAndTheChosenRowEachOnItsOwnScale)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    using Pieces = QList<QList<QPointF>>;
+    EXPECT_EQ(window.chart->pieces(HistoryChart::money), Pieces({{{11, 160}, {12, 150}, {13, 135}}}));
+    EXPECT_TRUE(window.chart->pieces(HistoryChart::chosen).isEmpty());
+    EXPECT_EQ(window.chart->scaleOf(HistoryChart::money)->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.chart->scaleOf(HistoryChart::chosen), nullptr);
+
     window.tableView->setCurrentIndex(view().index(rowNamed("kötél"), 0));
-    ASSERT_EQ(window.chart->lines().size(), 2);
-    EXPECT_EQ(window.chart->lines()[1]->name(), "kötél");
-    EXPECT_EQ(pointsOf(window.chart->lines()[1]), QList<QPointF>({{11, 2}, {12, 1}, {13, 0}}));
+    EXPECT_EQ(window.chart->pieces(HistoryChart::chosen), Pieces({{{11, 2}, {12, 1}, {13, 0}}}));
+    const QValueAxis* own = window.chart->scaleOf(HistoryChart::chosen);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->alignment(), Qt::AlignRight);
+    EXPECT_LE(own->max(), 10); // its own scale, not the money's 160
+    EXPECT_GE(window.chart->scaleOf(HistoryChart::money)->max(), 160);
+    EXPECT_THAT(window.chart->legendEntries(), ElementsAre("Pénz (arany) – bal tengely", "kötél – jobb tengely"));
+}
+
+TEST_F(HistoryWindowTest, TheChartBreaksAtMissingFailedAndEmptyReports)
+{
+    using namespace varnok::literals;
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("7", {"2 kard"}));
+    dir.write("ABCD_4.htm", test::turnReportText("6", {"3 kard"}));
+    dir.write("ABCD_5.htm", test::turnReportText("6", {"1x kard"}));
+    dir.write("ABCD_6.htm", test::turnReportText("8", {"4 pajzs"}));
+    // A report that holds its headings but nothing under them, not even the money.
+    dir.write("ABCD_7.htm", std::string("<P><B>NÁLAD LÉVŐ TÁRGYAK</B><BR>\r\n<B>Összsúly:</B> 1 kg</P>\r\n"_cp));
+    dir.write("ABCD_8.htm", test::turnReportText("9", {"5 kard"}));
+    HistoryWindow& window = openHistory();
+    using Pieces = QList<QList<QPointF>>;
+    EXPECT_EQ(window.chart->pieces(HistoryChart::money), Pieces({{{1, 5}, {2, 7}}, {{4, 6}}, {{6, 8}}, {{8, 9}}}));
+    EXPECT_EQ(window.chart->markedTurns(ColumnKind::gap), QList<qreal>({3}));
+    EXPECT_EQ(window.chart->markedTurns(ColumnKind::failed), QList<qreal>({5}));
+
+    window.tableView->setCurrentIndex(view().index(rowNamed("kard"), 0));
+    // Absent from turn 6's report, which was read: 0 there.
+    EXPECT_EQ(window.chart->pieces(HistoryChart::chosen), Pieces({{{1, 1}, {2, 2}}, {{4, 3}}, {{6, 0}}, {{8, 5}}}));
+    EXPECT_THAT(window.chart->legendEntries(),
+                testing::UnorderedElementsAre("Pénz (arany) – bal tengely", "kard – jobb tengely", "hiányzó jelentés",
+                                              "hibás jelentés"));
+}
+
+TEST_F(HistoryWindowTest, TheCountLineFollowsTheFilter)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    struct Case {
+        const char* typed;
+        const char* counts;
+    };
+    for (const Case& one : {Case{"GYOGY", "3 jelentés, 8 tárgyból 1"}, Case{"a", "3 jelentés, 8 tárgyból 5"},
+                            Case{"arany", "3 jelentés, 8 tárgyból 0"}, Case{"orlang", "3 jelentés, 8 tárgyból 0"},
+                            Case{"  ", "3 jelentés, 8 tárgy"}, Case{"", "3 jelentés, 8 tárgy"}}) {
+        window.filterEdit->setText(QString::fromUtf8(one.typed));
+        EXPECT_EQ(window.statusLabel->text(), QString::fromUtf8(one.counts)) << one.typed;
+    }
+}
+
+TEST_F(HistoryWindowTest, ShowsWhatChangedBetweenTheEndsOfTwoChosenTurns)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    HistoryDifference& difference = *window.difference;
+    // Chosen in the lists.
+    difference.fromTurn->setCurrentIndex(difference.fromTurn->findText("12. forduló vége"));
+    difference.toTurn->setCurrentIndex(difference.toTurn->findText("13. forduló vége"));
+    EXPECT_EQ(difference.listing->toPlainText(), "   -15 arany (50)\n    -1 gyógyital\n     1 kerek pajzs\n"
+                                                 "    -1 kötél\n    -6 nyílvessző\n");
+    EXPECT_TRUE(difference.comparedLabel->text().contains("12. forduló végi készlet"))
+        << difference.comparedLabel->text().toStdString();
+    EXPECT_TRUE(difference.comparedLabel->text().contains("Mehet"));
+
+    // Two turn columns selected in the table: turn 11 against turn 13.
+    window.tabs->setCurrentWidget(window.chart);
+    QItemSelectionModel& selection = *window.tableView->selectionModel();
+    selection.select(view().index(2, 3), QItemSelectionModel::ClearAndSelect);
+    selection.select(view().index(4, 1), QItemSelectionModel::Select);
+    EXPECT_EQ(window.tabs->currentWidget(), &difference);
+    EXPECT_EQ(difference.fromTurn->currentText(), "11. forduló vége");
+    EXPECT_EQ(difference.toTurn->currentText(), "13. forduló vége");
+    const QString listing = "   -25 arany (50)\n     2 gyógyital\n     1 kerek pajzs\n    -2 kötél\n"
+                            "     1 kulacs 3 víz\n    -6 nyílvessző\n";
+    EXPECT_EQ(difference.listing->toPlainText(), listing);
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(difference.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), listing);
+
+    QString suggested;
+    SaveDialogs::setTestHook([&](const QString&, const QString& path, const QStringList&) {
+        suggested = path;
+        return SaveDialogs::Choice{QString::fromStdString((dir / "valtozas").string()), 0};
+    });
+    QTest::mouseClick(difference.saveButton, Qt::LeftButton);
+    EXPECT_TRUE(suggested.endsWith("/TARK_11-13_forduloveg.txt")) << suggested.toStdString();
+    using namespace varnok::literals;
+    EXPECT_EQ(dir.read("valtozas.txt"), std::string("   -25 arany (50)\r\n     2 gyógyital\r\n     1 kerek pajzs\r\n"
+                                                    "    -2 kötél\r\n     1 kulacs 3 víz\r\n    -6 nyílvessző\r\n"_cp));
+}
+
+TEST_F(HistoryWindowTest, ShowsAReportSavedChangedOrRemovedWhileOpen)
+{
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("6", {"2 kard"}));
+    HistoryWindow& window = openHistory();
+    ASSERT_THAT(headings(), ElementsAre("Tárgy", "1", "2"));
+    window.tableView->setCurrentIndex(view().index(rowNamed("kard"), 0));
+    window.filterEdit->setText("kar");
+
+    dir.write("ABCD_3.htm", test::turnReportText("7", {"3 kard"}));
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), 10000);
+    EXPECT_EQ(window.filterEdit->text(), "kar"); // the filter stays
+    EXPECT_THAT(names(), ElementsAre("kard"));
+    EXPECT_EQ(window.chart->pieces(HistoryChart::chosen).size(), 1); // and the chosen row
+    EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 1 tárgyból 1");
+
+    dir.write("ABCD_2.htm", test::turnReportText("6", {"9 kard"})); // written in place
+    QTRY_COMPARE_WITH_TIMEOUT(cell(0, 2).toString(), QString("▲ 9"), 10000);
+
+    std::filesystem::remove(dir / "ABCD_3.htm");
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), 10000);
+}
+
+TEST_F(HistoryWindowTest, EscapeAndControlWCloseTheHistory)
+{
+    copyExamples();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        QPointer<HistoryWindow> opened = &openHistory();
+        opened->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+        QTest::keySequence(opened->filterEdit, keys);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.isNull(), 5000);
+        EXPECT_TRUE(window->isVisible()) << keys.toString().toStdString(); // the main window stays
+    }
 }
 
 // Two reports large enough that reading them takes a while.
@@ -291,6 +488,31 @@ TEST_F(LargeReports, CancelStopsTheReading)
     EXPECT_EQ(window->statusLabel->text(), "A jelentések olvasása megszakítva.");
     EXPECT_EQ(window->model().rowCount(), 0);
     EXPECT_FALSE(window->saveButton->isEnabled());
+}
+
+TEST_F(LargeReports, AReadingStartedAgainReplacesTheOneUnderWay)
+{
+    HistoryLoader loader;
+    QSignalSpy finished(&loader, &HistoryLoader::finished);
+    QSignalSpy cancelled(&loader, &HistoryLoader::cancelled);
+    loader.start(ReportFolder(dir.path()), "ABCD");
+    dir.write("ABCD_3.htm", test::turnReportText("1", {"7 kard"}));
+    loader.start(ReportFolder(dir.path()), "ABCD");
+    ASSERT_TRUE(waitUntil([&] { return !loader.running(); }));
+    QTest::qWait(100); // anything the first reading might still hand back
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(cancelled.size(), 0);
+    EXPECT_EQ(loader.takeTable().columns.size(), 3u);
+}
+
+TEST_F(LargeReports, AReportSavedWhileReadingIsReadToo)
+{
+    TLista& lista = open();
+    history = lista.openHistory("ABCD");
+    ASSERT_TRUE(history->loader().running());
+    dir.write("ABCD_3.htm", test::turnReportText("1", {"7 kard"}));
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), 20000);
+    EXPECT_EQ(cell(1, 3), "▼ 7");
 }
 
 TEST_F(LargeReports, TheMainWindowComparesWhileTheHistoryReads)

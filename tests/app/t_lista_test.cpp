@@ -1,4 +1,5 @@
 #include "app/drop_down_list.hpp"
+#include "app/history_window.hpp"
 #include "app/result_memo.hpp"
 #include "app/spin_edit.hpp"
 #include "report/cp1250.hpp"
@@ -157,6 +158,26 @@ TEST_P(EnterOnMehet, DoesNothingFromTheOtherControls)
 
 INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterOnMehet, testing::Values(Qt::Key_Return, Qt::Key_Enter));
 
+class EnterOnHistory : public test::WindowTest, public testing::WithParamInterface<Qt::Key> {};
+
+// "Történet…" opens on Return and keypad Enter while it has the focus, as
+// on Space and a click.
+TEST_P(EnterOnHistory, OpensTheHistoryWhenTheButtonHasTheFocus)
+{
+    writeReports({"ABCD_5.htm", "ABCD_6.htm"});
+    TLista& lista = open();
+    lista.historyButton->setFocus();
+    QTest::keyClick(lista.historyButton, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    auto* history = lista.findChild<HistoryWindow*>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isVisible());
+    history->close();
+    EXPECT_FALSE(lista.historyButton->isDefault());
+    EXPECT_FALSE(dir.exists("ABCD_5-6.txt")); // "Mehet" did not run
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterOnHistory, testing::Values(Qt::Key_Return, Qt::Key_Enter));
+
 TEST_F(Window, MissingTurnIsRefusedInThePlainBox)
 {
     writeReports({"ABCD_6.htm"});
@@ -175,7 +196,7 @@ TEST_F(Window, ErrorsAreShownByThePeriodRule)
     writeReports({"ABCD_6.htm"});
     TLista& lista = open();
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
-    EXPECT_THAT(shown, ElementsAre(error("List index out of bounds (0)")));
+    EXPECT_THAT(shown, ElementsAre(error("List index out of bounds (0)\nFájl: ABCD_5.htm")));
 
     shown.clear();
     lista.fordszam->setFocus();
@@ -184,6 +205,40 @@ TEST_F(Window, ErrorsAreShownByThePeriodRule)
     EXPECT_THAT(shown, ElementsAre(error("Integer overflow.")));
     EXPECT_EQ(lista.elozo->text(), "-214748365"); // from "-214748364", the last text it could read
     EXPECT_TRUE(lista.isVisible());
+}
+
+// A file that is no turn report is refused in the error box naming it,
+// before anything is extracted; the memo keeps its text and no file is
+// written. Every error's second line names the report it came from.
+TEST_F(Window, ErrorsNameTheReportAndAFileThatIsNoReportIsRefused)
+{
+    struct Case {
+        std::string previous;
+        std::string current;
+        const char* box;
+        int bar;
+    };
+    const Case cases[] = {
+        {"nem HTML\r\n", std::string(carried) + "\r\n1 kard\r\n", "Ez a fájl nem fordulójelentés.\nFájl: ABCD_5.htm",
+         10},
+        {std::string(carried) + "\r\n1 kard\r\n", std::string("\x01\xff\x80\r\n\x9a", 6),
+         "Ez a fájl nem fordulójelentés.\nFájl: ABCD_6.htm", 10},
+        {std::string(carried) + "\r\n1 kard\r\n", std::string(carried) + "\r\n5 b\xF5rv\xE9rt (kopott) 0\r\n",
+         "'' is not a valid integer value.\nFájl: ABCD_6.htm", 85},
+    };
+    writeReports({"ABCD_5.htm", "ABCD_6.htm"});
+    TLista& lista = open();
+    for (const Case& one : cases) {
+        dir.write("ABCD_5.htm", one.previous);
+        dir.write("ABCD_6.htm", one.current);
+        shown.clear();
+        lista.eredm->setPlainText("kept");
+        QTest::mouseClick(lista.Button1, Qt::LeftButton);
+        EXPECT_THAT(shown, ElementsAre(error(one.box)));
+        EXPECT_EQ(lista.Progress->value(), one.bar);
+        EXPECT_EQ(lista.eredm->toPlainText(), "kept");
+        EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
+    }
 }
 
 TEST_F(Window, NoReportsSaysSoAndTheProgramEnds)
@@ -234,7 +289,7 @@ TEST_F(Window, ControlsStandWhereTheLayoutPutsThem)
     writeReports({"ABCD_6.htm"});
     TLista& lista = open();
     EXPECT_EQ(lista.size(), QSize(507, 177));
-    EXPECT_EQ(lista.minimumSize(), lista.maximumSize());
+    EXPECT_EQ(lista.minimumSize(), QSize(507, 177));
     EXPECT_EQ(lista.windowTitle(), QStringLiteral("Varnok – ") + QString::fromStdString(dir.path().string()));
     for (const Placement& control : {Placement{"Panel1", {0, 0, 507, 177}}, Placement{"Karszam", {64, 16, 97, 21}},
                                      Placement{"fordszam", {64, 48, 49, 22}}, Placement{"Button1", {8, 88, 153, 25}},
@@ -303,7 +358,7 @@ TEST_F(Window, ControlsCarryHungarianAccessibleNamesAndLabelsTheirBuddies)
 TEST_F(Window, AccentedTextsReadRight)
 {
     dir.write("\xC5\x90RZ\xC3\x96_1.htm", std::string(carried) + "\r\n1 \xF5rl\xE1ng\r\n"); // ŐRZÖ_1.htm
-    dir.write("\xC5\x90RZ\xC3\x96_2.htm", "x\r\n");
+    dir.write("\xC5\x90RZ\xC3\x96_2.htm", std::string(carried) + "\r\n");
     TLista& lista = open();
     EXPECT_EQ(lista.Karszam->currentText(), "ŐRZÖ");
     QTest::mouseClick(lista.Button1, Qt::LeftButton);

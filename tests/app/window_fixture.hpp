@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/message_boxes.hpp"
+#include "app/qt_text.hpp"
 #include "app/t_lista.hpp"
 #include "support/temp_dir.hpp"
 
+#include <QSettings>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -18,23 +20,30 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace varnok::test {
 
 // A report folder in a temporary directory, the real TLista on it, and the
-// message boxes it would have shown.
+// message boxes it would have shown; the user's settings in a temporary
+// directory of their own.
 class WindowTest : public testing::Test {
 protected:
+    static constexpr std::string_view moneyOnly = "P\xE9nz:1 arany\r\n"; // "Pénz:" in code page 1250
     using Shown = std::pair<MessageBoxes::Kind, QString>;
 
     TempDir dir;
+    TempDir settingsDir; // the user's settings, kept from test to test nowhere
     std::vector<Shown> shown;
     std::unique_ptr<TLista> window;
 
     void SetUp() override
     {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsDir.path().string()));
         MessageBoxes::setTestHook(
             [this](MessageBoxes::Kind kind, const QString& text) { shown.emplace_back(kind, text); });
     }
     void TearDown() override { MessageBoxes::setTestHook({}); }
 
-    void writeReports(std::initializer_list<const char*> names, std::string_view content = "1 x\r\n")
+    // Reports of the names given; by default each a turn report that holds
+    // its money only, so that two of them list "Nincs változás!".
+    void writeReports(std::initializer_list<const char*> names, std::string_view content = moneyOnly)
     {
         for (const char* name : names)
             dir.write(name, content);
@@ -49,6 +58,11 @@ protected:
 
     static Shown plain(const char* utf8) { return {MessageBoxes::Kind::plain, QString::fromUtf8(utf8)}; }
     static Shown error(const char* utf8) { return {MessageBoxes::Kind::error, QString::fromUtf8(utf8)}; }
+    // The plain box's words for a folder named or chosen that holds no report.
+    static Shown noTurnsIn(const std::filesystem::path& folder)
+    {
+        return {MessageBoxes::Kind::plain, toQString(TLista::noTurnsIn(folder))};
+    }
 };
 
 } // namespace varnok::test

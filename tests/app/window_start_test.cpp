@@ -1,4 +1,4 @@
-#include "app/remembered_folder.hpp"
+#include "app/remembered_settings.hpp"
 #include "app/window_start.hpp"
 #include "folder_fixture.hpp"
 
@@ -31,11 +31,20 @@ TEST_F(WindowStart, NoArgumentOpensTheWorkingDirectoryAndNeverReadsTheSetting)
 
 TEST_F(WindowStart, FolderArgumentOpensThatFolder)
 {
+    writeReports({"ABCD_1.htm"});
     test::TempDir other;
     rememberFolder(text(other.path()));
     EXPECT_EQ(windowFolder({text(dir.path())}), Outcome(dir.path()));
     EXPECT_THAT(dialogStarts, IsEmpty());
     EXPECT_THAT(shown, IsEmpty());
+}
+
+TEST_F(WindowStart, FolderArgumentWithoutReportsIsNamedAndEndsTheProgramWithOne)
+{
+    dir.write("notes.txt", "x");
+    EXPECT_EQ(windowFolder({text(dir.path())}), Outcome(1));
+    EXPECT_THAT(shown, ElementsAre(noTurnsIn(dir.path())));
+    EXPECT_EQ(shown.front().second, QString::fromUtf8("Ebben a mappában nincs fordulójelentés: ") + text(dir.path()));
 }
 
 TEST_F(WindowStart, MissingFolderIsNamedAndEndsTheProgramWithOne)
@@ -108,23 +117,22 @@ TEST_P(LauncherStart, OpensTheFolderChosenLastElseAsks)
     EXPECT_EQ(dialogStarts.size(), static_cast<std::size_t>(GetParam().dialogs));
     for (const QString& start : dialogStarts)
         EXPECT_EQ(start, QDir::homePath());
-    EXPECT_EQ(shown, std::vector<Shown>(static_cast<std::size_t>(GetParam().messages),
-                                        plain("A fordulóknak a program könyvtárában kell lenniük!")));
+    EXPECT_EQ(shown, std::vector<Shown>(static_cast<std::size_t>(GetParam().messages), noTurnsIn(emptyDir.path())));
     const bool chosenInTheDialog = GetParam().opens && GetParam().dialogs > 0;
     EXPECT_EQ(rememberedFolder(), chosenInTheDialog ? folder(*GetParam().opens) : folder(GetParam().remembered));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LauncherStart,
-    testing::Values(LauncherCase{"the first start asks", Place::none, {Place::reports}, Place::reports, 1, 0},
-                    LauncherCase{"the folder chosen last opens", Place::reports, {}, Place::reports, 0, 0},
-                    LauncherCase{"a folder gone asks", Place::gone, {Place::reports}, Place::reports, 1, 0},
-                    LauncherCase{"a folder emptied says so and asks", Place::empty, {Place::reports}, Place::reports, 1,
-                                 1},
-                    LauncherCase{"a folder without reports asks again", Place::none, {Place::empty, Place::reports},
-                                 Place::reports, 2, 1},
-                    LauncherCase{"cancel ends the program", Place::none, {Place::none}, std::nullopt, 1, 0},
-                    LauncherCase{"cancel after a folder gone", Place::gone, {Place::none}, std::nullopt, 1, 0}));
+    testing::Values(
+        LauncherCase{"the first start asks", Place::none, {Place::reports}, Place::reports, 1, 0},
+        LauncherCase{"the folder chosen last opens", Place::reports, {}, Place::reports, 0, 0},
+        LauncherCase{"a folder gone asks", Place::gone, {Place::reports}, Place::reports, 1, 0},
+        LauncherCase{"a folder emptied says so and asks", Place::empty, {Place::reports}, Place::reports, 1, 1},
+        LauncherCase{
+            "a folder without reports asks again", Place::none, {Place::empty, Place::reports}, Place::reports, 2, 1},
+        LauncherCase{"cancel ends the program", Place::none, {Place::none}, std::nullopt, 1, 0},
+        LauncherCase{"cancel after a folder gone", Place::gone, {Place::none}, std::nullopt, 1, 0}));
 
 } // namespace
 } // namespace varnok

@@ -1,4 +1,5 @@
 #include "compare/comparison_run.hpp"
+#include "inventory/turn_report_check.hpp"
 #include "report/cp1250.hpp"
 #include "support/error_of.hpp"
 #include "support/fake_window.hpp"
@@ -6,6 +7,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 namespace varnok {
 namespace {
@@ -131,7 +135,28 @@ INSTANTIATE_TEST_SUITE_P(Spellings, ComparisonRunSpellings,
                                          TurnCase{"7", "béla_6.htm", "béla_7.htm", "béla_6-7.txt"},
                                          TurnCase{"7", "béla_6.htm", "b\xE9la_7.htm", "b\xE9la_6-7.txt"},
                                          TurnCase{"7", "b\xE9la_6.htm", "béla_7.htm", "béla_6-7.txt"},
-                                         TurnCase{"7", "B\xC9LA_6.HTM", "B\xC9LA_7.htm", "b\xE9la_6-7.txt"}));
+                                         TurnCase{"7", "B\xC9LA_6.HTM", "B\xC9LA_7.htm", "B\xC9LA_6-7.txt"}));
+
+// A code typed in other letter case than the reports' names the result as
+// the reports spell it, and an older result in any letter case is replaced:
+// one result file, never a second.
+TEST_F(ComparisonRun, CodeInOtherLetterCaseWritesOneResultFile)
+{
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            found.push_back(entry.path().filename().string());
+        return found;
+    };
+    writeTurns("TARK_12.htm", "TARK_13.htm");
+    window.run(folder, "tark", "13");
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("TARK_12.htm", "TARK_13.htm", "TARK_12-13.txt"));
+
+    std::filesystem::rename(dir / "TARK_12-13.txt", dir / "Tark_12-13.txt");
+    window.run(folder, "tark", "13");
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("TARK_12.htm", "TARK_13.htm", "Tark_12-13.txt"));
+    EXPECT_EQ(dir.read("Tark_12-13.txt"), "     5 arany (50)\r\n     1 kard\r\n     1 pajzs\r\n");
+}
 
 TEST_F(ComparisonRun, EmptyCodeLooksForNamesWithoutOne)
 {
@@ -143,7 +168,7 @@ TEST_F(ComparisonRun, EmptyCodeLooksForNamesWithoutOne)
 TEST_F(ComparisonRun, EmptyPreviousReportFailsAtTen)
 {
     dir.write("ABCD_6.htm", "");
-    dir.write("ABCD_7.htm", report({"1 x"}));
+    dir.write("ABCD_7.htm", report({"Pénz:1 arany"_cp}));
     EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "List index out of bounds (0)");
     EXPECT_EQ(window.progress.position(), 10);
     EXPECT_THAT(window.memo, ElementsAre(earlier));
@@ -152,10 +177,63 @@ TEST_F(ComparisonRun, EmptyPreviousReportFailsAtTen)
 
 TEST_F(ComparisonRun, EmptyChosenReportFailsAtFifty)
 {
-    dir.write("ABCD_6.htm", report({"1 x"}));
+    dir.write("ABCD_6.htm", report({"Pénz:1 arany"_cp}));
     dir.write("ABCD_7.htm", "");
     EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "List index out of bounds (0)");
     EXPECT_EQ(window.progress.position(), 50);
+}
+
+// Which report an error came from, as the error says.
+std::string placeOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const Error& error) {
+        return error.file() + (error.line() > 0 ? ":" + std::to_string(error.line()) : "");
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+TEST_F(ComparisonRun, ErrorsNameTheFileTheyCameFrom)
+{
+    const auto run = [&] { window.run(folder, "ABCD", "7"); };
+    dir.write("ABCD_6.htm", "");
+    dir.write("ABCD_7.htm", report({"Pénz:1 arany"_cp}));
+    EXPECT_EQ(placeOf(run), "ABCD_6.htm");
+    dir.write("ABCD_6.htm", report({"Pénz:1 arany"_cp}));
+    dir.write("ABCD_7.htm", "");
+    EXPECT_EQ(placeOf(run), "ABCD_7.htm");
+    dir.write("ABCD_7.htm", report({"NÁLAD LÉVŐ TÁRGYAK"_cp, "1x kard"}));
+    EXPECT_EQ(placeOf(run), "ABCD_7.htm");
+    writeTurns("ABCD_6.htm", "ABCD_7.htm");
+    dir.write("ABCD_6-7.txt", "");
+    std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::owner_read);
+    EXPECT_EQ(placeOf(run), "ABCD_6-7.txt");
+}
+
+// A file with lines none of which holds a section text is no turn report:
+// refused at 10, before either report is extracted, naming the first such
+// report; nothing shown, nothing written.
+TEST_F(ComparisonRun, FileThatIsNoTurnReportIsRefusedAtTen)
+{
+    const std::string notAReport(notATurnReport());
+    for (const auto& [previous, current, refused] : {
+             std::tuple{report({"nem HTML"}), report({"Pénz:1 arany"_cp}), "ABCD_6.htm"},
+             std::tuple{report({"Pénz:1 arany"_cp}), report({"nem HTML"}), "ABCD_7.htm"},
+             std::tuple{report({"nem HTML"}), std::string("\x01\xff\r\n\x80"), "ABCD_6.htm"},
+         }) {
+        dir.write("ABCD_6.htm", previous);
+        dir.write("ABCD_7.htm", current);
+        window.memo = {earlier};
+        window.progress.positions.clear();
+        EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), notAReport);
+        EXPECT_EQ(placeOf([&] { window.run(folder, "ABCD", "7"); }), refused);
+        EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10, 0, 5, 10));
+        EXPECT_THAT(window.memo, ElementsAre(earlier));
+        EXPECT_THAT(window.messages, IsEmpty());
+        EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
+    }
 }
 
 TEST_F(ComparisonRun, SmallestTurnOverflowsBeforeLoadingAnything)
@@ -181,8 +259,8 @@ TEST_F(ComparisonRun, ReadOnlyResultFileKeepsItsContent)
 
 TEST_F(ComparisonRun, ReportsWithoutItemsListNoChange)
 {
-    dir.write("ABCD_6.htm", report({"<html>", "semmi"}));
-    dir.write("ABCD_7.htm", report({"<html>"}));
+    dir.write("ABCD_6.htm", report({"<html>", "semmi", "Összsúly: 0 kg"_cp}));
+    dir.write("ABCD_7.htm", report({"<html>", "NÁLAD LÉVŐ TÁRGYAK"_cp}));
     window.run(folder, "ABCD", "7");
     EXPECT_THAT(window.memo, ElementsAre("Nincs változás!"_cp));
     EXPECT_EQ(dir.read("ABCD_6-7.txt"), std::string("Nincs változás!"_cp) + "\r\n");

@@ -12,7 +12,7 @@ namespace {
 
 using namespace varnok::literals;
 
-TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
+HistoryTable tableWithSeparatorsInNames()
 {
     HistoryTable table;
     table.columns = {{ColumnKind::report, 1, 1, "A_1.htm", {}},
@@ -21,11 +21,30 @@ TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
                      {ColumnKind::report, 5, 5, "A_5.htm", {}}};
     table.rows = {{"arany (50)", {{0, 10}, {3, -7}}, {}},
                   {std::string("zsák [üres, fér még 20]"_cp), {{0, 1}}, {}},
-                  {std::string("\"jó\" kard"_cp), {{3, 2}}, {}}};
-    EXPECT_EQ(historyCsv(table), "Tárgy,1,2–3 hiányzik,4 hibás: '1x' is not a valid integer value,5\r\n"
-                                 "arany (50),10,,,-7\r\n"
-                                 "\"zsák [üres, fér még 20]\",1,,,\r\n"
-                                 "\"\"\"jó\"\" kard\",,,,2\r\n");
+                  {std::string("\"jó\" kard"_cp), {{3, 2}}, {}},
+                  {std::string("alma; savanyú"_cp), {{0, 1234567}}, {}}};
+    return table;
+}
+
+TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
+{
+    EXPECT_EQ(historyCsv(tableWithSeparatorsInNames()),
+              "Tárgy,1,2–3 hiányzik,4 hibás: '1x' is not a valid integer value,5\r\n"
+              "arany (50),10,,,-7\r\n"
+              "\"zsák [üres, fér még 20]\",1,,,\r\n"
+              "\"\"\"jó\"\" kard\",,,,2\r\n"
+              "alma; savanyú,1234567,,,\r\n");
+}
+
+TEST(HistoryCsv, ForAHungarianSpreadsheetHasAByteOrderMarkAndSemicolons)
+{
+    EXPECT_EQ(historyCsv(tableWithSeparatorsInNames(), CsvFormat::hungarianSpreadsheet),
+              "\xEF\xBB\xBF"
+              "Tárgy;1;2–3 hiányzik;4 hibás: '1x' is not a valid integer value;5\r\n"
+              "arany (50);10;;;-7\r\n"
+              "zsák [üres, fér még 20];1;;;\r\n"
+              "\"\"\"jó\"\" kard\";;;;2\r\n"
+              "\"alma; savanyú\";1234567;;;\r\n");
 }
 
 TEST(HistoryCsv, OfAnExampleCharacter)

@@ -64,20 +64,16 @@ TEST_F(TurnHistory, ReadsEveryTurnOfAnExampleCharacter)
     copyExamples({"TARK_11.htm", "TARK_12.htm", "TARK_13.htm", "ZSUZ_4.htm", "ZSUZ_5.htm"});
     const HistoryTable table = history("TARK");
     EXPECT_THAT(headingsOf(table), ElementsAre("11", "12", "13"));
-    EXPECT_THAT(rowsOf(table), ElementsAre(Pair("arany (50)", Counts{160, 150, 135}),
-                                           Pair("bőrvért (kopott)"_cp, Counts{1, 1, 1}),
-                                           Pair("fáklya"_cp, Counts{1, 1, 1}),
-                                           Pair("gyógyital"_cp, Counts{absent, 3, 2}),
-                                           Pair("hosszú kard"_cp, Counts{1, 1, 1}),
-                                           Pair("kerek pajzs", Counts{absent, absent, 1}),
-                                           Pair("kötél"_cp, Counts{2, 1, absent}),
-                                           Pair("kulacs 3 víz"_cp, Counts{absent, 1, 1}),
-                                           Pair("nyílvessző"_cp, Counts{30, 30, 24})));
-    EXPECT_THAT(rowsOf(history("ZSUZ")), ElementsAre(Pair("arany (50)", Counts{40, 1040}),
-                                                     Pair("Őrláng-gyűrű"_cp, Counts{1, 1}),
-                                                     Pair("szárított béka"_cp, Counts{5, 2}),
-                                                     Pair("ÜVEGGOLYÓ"_cp, Counts{absent, 1}),
-                                                     Pair("zsák [üres"_cp, Counts{1, 1})));
+    EXPECT_THAT(rowsOf(table),
+                ElementsAre(Pair("arany (50)", Counts{160, 150, 135}), Pair("bőrvért (kopott)"_cp, Counts{1, 1, 1}),
+                            Pair("fáklya"_cp, Counts{1, 1, 1}), Pair("gyógyital"_cp, Counts{absent, 3, 2}),
+                            Pair("hosszú kard"_cp, Counts{1, 1, 1}), Pair("kerek pajzs", Counts{absent, absent, 1}),
+                            Pair("kötél"_cp, Counts{2, 1, absent}), Pair("kulacs 3 víz"_cp, Counts{absent, 1, 1}),
+                            Pair("nyílvessző"_cp, Counts{30, 30, 24})));
+    EXPECT_THAT(rowsOf(history("ZSUZ")),
+                ElementsAre(Pair("arany (50)", Counts{40, 1040}), Pair("Őrláng-gyűrű"_cp, Counts{1, 1}),
+                            Pair("szárított béka"_cp, Counts{5, 2}), Pair("ÜVEGGOLYÓ"_cp, Counts{absent, 1}),
+                            Pair("zsák [üres"_cp, Counts{1, 1})));
 }
 
 TEST_F(TurnHistory, ShowsGapsAndFailedReportsAsColumnsOfTheirOwn)
@@ -91,8 +87,8 @@ TEST_F(TurnHistory, ShowsGapsAndFailedReportsAsColumnsOfTheirOwn)
     dir.write("ABCD_12.htm", test::turnReportText("9", {"4 kard"}));
     const HistoryTable table = history("ABCD");
 
-    EXPECT_THAT(headingsOf(table), ElementsAre("3", "4 hiányzik"_cp, "5", "6 hibás"_cp, "7 hibás"_cp,
-                                               "8–9 hiányzik"_cp, "10", "11 hiányzik"_cp, "12"));
+    EXPECT_THAT(headingsOf(table), ElementsAre("3", "4 hiányzik"_cp, "5", "6 hibás"_cp, "7 hibás"_cp, "8–9 hiányzik"_cp,
+                                               "10", "11 hiányzik"_cp, "12"));
     EXPECT_EQ(table.columns[3].error, "'1x' is not a valid integer value");
     EXPECT_EQ(table.columns[3].reportName, "ABCD_6.htm");
     EXPECT_EQ(table.columns[4].error, "List index out of bounds (0)");
@@ -108,10 +104,9 @@ TEST_F(TurnHistory, NamesThatCompareEqualShareARowInTheLatestSpelling)
     dir.write("ABCD_1.htm", test::turnReportText("1", {"1 Kard", "1 álarc"_cp}));
     dir.write("ABCD_2.htm", test::turnReportText("1", {"2 KARD", "1 alarc"}));
     dir.write("ABCD_3.htm", test::turnReportText("1", {"3 kard"}));
-    EXPECT_THAT(rowsOf(history("ABCD")), ElementsAre(Pair("arany (50)", Counts{1, 1, 1}),
-                                                     Pair("alarc", Counts{absent, 1, absent}),
-                                                     Pair("álarc"_cp, Counts{1, absent, absent}),
-                                                     Pair("kard", Counts{1, 2, 3})));
+    EXPECT_THAT(rowsOf(history("ABCD")),
+                ElementsAre(Pair("arany (50)", Counts{1, 1, 1}), Pair("alarc", Counts{absent, 1, absent}),
+                            Pair("álarc"_cp, Counts{1, absent, absent}), Pair("kard", Counts{1, 2, 3})));
 }
 
 TEST_F(TurnHistory, TakesTheReportsOfTheCodeInAnyLetterCaseAndNoOthers)
@@ -170,9 +165,8 @@ protected:
                          {ColumnKind::failed, 3, 3, "A_3.htm", "hiba"},
                          {ColumnKind::gap, 4, 4, {}, {}},
                          {ColumnKind::report, 5, 5, "A_5.htm", {}}};
-        table.rows = {{"arany (50)", {{0, 10}, {1, 10}, {4, 7}}, {}},
-                      {"kard", {{1, 2}}, {}},
-                      {"zsák", {{0, 1}, {4, 1}}, {}}};
+        table.rows = {
+            {"arany (50)", {{0, 10}, {1, 10}, {4, 7}}, {}}, {"kard", {{1, 2}}, {}}, {"zsák", {{0, 1}, {4, 1}}, {}}};
     }
 
     std::optional<std::tuple<int, std::int64_t, bool, bool>> change(int row, int column) const

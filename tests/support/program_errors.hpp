@@ -1,15 +1,20 @@
 #pragma once
 
+#include "inventory/turn_report_check.hpp"
+
 #include <string>
 #include <string_view>
 
 namespace varnok::test {
 
 // True for the messages of the errors that report text may lead to: the list
-// index, conversion, overflow and range errors. Anything else a comparison
-// throws on report text is a fault.
+// index, conversion, overflow and range errors, and the refusal of a file
+// without a section text. Anything else a comparison throws on report text is
+// a fault.
 inline bool isReportTextError(const std::string& message)
 {
+    if (message == notATurnReport())
+        return true;
     const std::string_view tail = "' is not a valid integer value";
     const bool conversion = message.size() >= tail.size() && message.starts_with("'") &&
                             message.compare(message.size() - tail.size(), tail.size(), tail) == 0;

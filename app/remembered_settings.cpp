@@ -1,4 +1,4 @@
-#include "app/remembered_folder.hpp"
+#include "app/remembered_settings.hpp"
 
 #include <QSettings>
 
@@ -6,6 +6,7 @@ namespace varnok {
 namespace {
 
 const QString folderKey = QStringLiteral("folder");
+const QString windowSizeKey = QStringLiteral("windowSize");
 
 QSettings settings() { return QSettings(QStringLiteral("Varnok"), QStringLiteral("Varnok")); }
 
@@ -14,5 +15,15 @@ QSettings settings() { return QSettings(QStringLiteral("Varnok"), QStringLiteral
 QString rememberedFolder() { return settings().value(folderKey).toString(); }
 
 void rememberFolder(const QString& folder) { settings().setValue(folderKey, folder); }
+
+std::optional<QSize> rememberedWindowSize()
+{
+    const QSize size = settings().value(windowSizeKey).toSize();
+    if (!size.isValid())
+        return std::nullopt;
+    return size;
+}
+
+void rememberWindowSize(QSize size) { settings().setValue(windowSizeKey, size); }
 
 } // namespace varnok
