@@ -1,14 +1,18 @@
 #include "app/result_memo.hpp"
 
+#include "app/result_memo_accessible.hpp"
+
+#include <QAccessible>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -21,8 +25,7 @@ constexpr int margin = 4;
 // Backspace, also with Shift, by its key: not every platform binds it as a standard key.
 bool isBackspace(const QKeyEvent* event)
 {
-    return event->key() == Qt::Key_Backspace &&
-           !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
 } // namespace
@@ -89,18 +92,24 @@ ResultMemo::ResultMemo(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
     relayout();
+    ResultMemoAccessible::install();
 }
 
 void ResultMemo::setPlainText(const QString& text)
 {
+    const QString old = QAccessible::isActive() ? text_.text() : QString();
     text_.setText(text);
     showNewText();
+    announceReplaced(0, old, text);
 }
 
 void ResultMemo::setLines(std::vector<QString> lines)
 {
+    const QString old = QAccessible::isActive() ? text_.text() : QString();
     text_.setLines(std::move(lines));
     showNewText();
+    if (QAccessible::isActive())
+        announceReplaced(0, old, text_.text());
 }
 
 void ResultMemo::showNewText()
@@ -125,6 +134,55 @@ void ResultMemo::selectAll()
     cursor_ = text_.end();
     publishSelection();
     viewport()->update();
+    announceCursor();
+}
+
+void ResultMemo::select(TextPosition anchor, TextPosition cursor)
+{
+    const auto clamped = [this](TextPosition position) {
+        if (position.line >= text_.lineCount())
+            return text_.end();
+        position.line = std::max(position.line, 0);
+        position.column = std::clamp(position.column, 0, static_cast<int>(text_.line(position.line).size()));
+        return position;
+    };
+    anchor_ = clamped(anchor);
+    placeCursor(clamped(cursor), true);
+}
+
+void ResultMemo::reveal(TextPosition position)
+{
+    const int row = text_.rowOf(position);
+    if (row < firstVisibleRow() || row >= firstVisibleRow() + visibleRows())
+        verticalScrollBar()->setValue(row);
+}
+
+void ResultMemo::announceCursor()
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto [from, to] = std::minmax(anchor_, cursor_);
+    QAccessibleTextSelectionEvent selection(this, offsetOf(text_, from), offsetOf(text_, to));
+    selection.setCursorPosition(offsetOf(text_, cursor_));
+    QAccessible::updateAccessibility(&selection);
+    QAccessibleTextCursorEvent moved(this, offsetOf(text_, cursor_));
+    QAccessible::updateAccessibility(&moved);
+}
+
+void ResultMemo::announceReplaced(int offset, const QString& removed, const QString& inserted)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, offset, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, offset, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, offset, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ResultMemo::copy()
@@ -194,8 +252,8 @@ void ResultMemo::keyPressEvent(QKeyEvent* event)
 
 void ResultMemo::moveCursor(Move move, bool select)
 {
-    const bool vertical = move == Move::nextRow || move == Move::previousRow || move == Move::nextPage ||
-                          move == Move::previousPage;
+    const bool vertical =
+        move == Move::nextRow || move == Move::previousRow || move == Move::nextPage || move == Move::previousPage;
     const TextPosition target = moved(move);
     placeCursor(target, select);
     if (!vertical)
@@ -251,12 +309,18 @@ void ResultMemo::placeCursor(TextPosition position, bool select)
     ensureCursorVisible();
     restartCaret();
     viewport()->update();
+    announceCursor();
 }
 
 void ResultMemo::insertText(const QString& text)
 {
+    const bool listened = QAccessible::isActive();
+    const int offset = listened ? offsetOf(text_, std::min(anchor_, cursor_)) : 0;
+    const QString removed = listened ? selectedText() : QString();
     cursor_ = anchor_ = history_.replace(text_, anchor_, cursor_, text);
     afterEdit();
+    if (listened)
+        announceReplaced(offset, removed, text);
 }
 
 void ResultMemo::removeSelection()
@@ -276,6 +340,7 @@ void ResultMemo::selectChanged(std::optional<EditHistory::Span> changed)
     anchor_ = changed->first;
     cursor_ = changed->second;
     afterEdit();
+    announceCursor();
 }
 
 void ResultMemo::removeSelectionOrStep(Step step)
@@ -375,12 +440,14 @@ TextPosition ResultMemo::positionAt(QPoint point) const
     return text_.positionInRow(std::clamp(row, 0, text_.rowCount() - 1), column);
 }
 
-QRect ResultMemo::cursorRect() const
+QRect ResultMemo::cursorRect() const { return characterRect(cursor_).adjusted(0, 0, 1 - qRound(charWidth_), 0); }
+
+QRect ResultMemo::characterRect(TextPosition position) const
 {
-    const TextRow row = text_.row(text_.rowOf(cursor_));
-    const int x = qRound(columnX(cursor_.column - row.firstColumn));
-    const int y = margin + (text_.rowOf(cursor_) - firstVisibleRow()) * rowHeight_;
-    return {x, y, 1, rowHeight_};
+    const TextRow row = text_.row(text_.rowOf(position));
+    const int x = qRound(columnX(position.column - row.firstColumn));
+    const int y = margin + (text_.rowOf(position) - firstVisibleRow()) * rowHeight_;
+    return {x, y, qRound(charWidth_), rowHeight_};
 }
 
 void ResultMemo::mousePressEvent(QMouseEvent* event)
@@ -532,7 +599,8 @@ void ResultMemo::paintRow(QPainter& painter, int rowIndex, int top) const
         const qsizetype units = c.isHighSurrogate() && column + 1 < line.size() ? 2 : 1;
         const bool selected = offset >= selectedFrom && offset < selectedTo;
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(QPointF(columnX(offset), top + ascent_), QString::fromRawData(line.constData() + column, units));
+        painter.drawText(QPointF(columnX(offset), top + ascent_),
+                         QString::fromRawData(line.constData() + column, units));
     }
 }
 

@@ -33,6 +33,20 @@ public:
     // The first row in view.
     int firstVisibleRow() const;
 
+    // The text, the cursor and the selection's other end, for the
+    // accessibility interface (result_memo_accessible.hpp).
+    const WrappedText& wrappedText() const { return text_; }
+    TextPosition cursorPosition() const { return cursor_; }
+    TextPosition anchorPosition() const { return anchor_; }
+    // Selects from anchor to cursor (both clamped to the text) and shows the cursor.
+    void select(TextPosition anchor, TextPosition cursor);
+    // Scrolls so that the row of position is in view; the cursor stays.
+    void reveal(TextPosition position);
+    // Where the character at position stands, in the viewport's coordinates.
+    QRect characterRect(TextPosition position) const;
+    // The position nearest to a point of the viewport.
+    TextPosition positionAt(QPoint point) const;
+
     void selectAll();
     void copy();
     void cut();
@@ -107,8 +121,11 @@ private:
     void restartCaret();
     void publishSelection();
     int visibleRows() const;
-    TextPosition positionAt(QPoint point) const;
     QRect cursorRect() const;
+    // Tells a screen reader, when one listens, where the cursor and the
+    // selection now are, and what an edit replaced.
+    void announceCursor();
+    void announceReplaced(int offset, const QString& removed, const QString& inserted);
     // Where the character at offset in a row begins.
     qreal columnX(int offset) const;
     void paintRow(QPainter& painter, int rowIndex, int top) const;

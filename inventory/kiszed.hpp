@@ -19,7 +19,8 @@ struct ExtractionScratch {
 // lists, reads the report's sections, then tallies. Leaves progress 40
 // positions further on (the shares of progress_shares.hpp). Remainder lines
 // that the cleaning cuts off stay inserted in report. Errors end the call
-// with everything as far as it got.
+// with everything as far as it got; a count that is no whole number names
+// the report line it stands in.
 void kiszed(TStringList& report, TStringList& startInventory, TStringList& endInventory, ExtractionScratch scratch,
             ProgressIndicator& progress);
 

@@ -48,14 +48,26 @@ std::string moneyEntry(std::string_view text)
 
 } // namespace
 
-void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress)
+void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress,
+                  EntryLines* entryLines)
 {
     const int progressBase = progress.position();
     Sections sections;
     ReportLineCleaner cleaner;
     int processed = 0;
+    int fileLine = 0;
+    int piecesAhead = 0; // pieces cut off the current file line, not yet visited
     do {
+        const int countBefore = report.count();
         const std::string_view text = cleaner.clean(report, processed);
+        if (entryLines) {
+            // The pieces a cleaning cuts off stand right after their line.
+            if (piecesAhead > 0)
+                --piecesAhead;
+            else
+                ++fileLine;
+            piecesAhead += report.count() - countBefore;
+        }
         const Text line{text};
         if (!text.empty() && closesSections(line))
             sections = Sections{};
@@ -68,6 +80,10 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
                 changeLines.append(std::string("-").append(text));
             if (sections.inGained)
                 changeLines.append(text);
+        }
+        if (entryLines) {
+            entryLines->held.resize(static_cast<std::size_t>(heldLines.count()), fileLine);
+            entryLines->changes.resize(static_cast<std::size_t>(changeLines.count()), fileLine);
         }
         sections.inCarried = sections.inCarried || line.contains(carriedHeading);
         sections.inLost = sections.inLost || line.contains(lostHeading);

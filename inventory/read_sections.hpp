@@ -3,6 +3,8 @@
 #include "report/progress_indicator.hpp"
 #include "report/text_list.hpp"
 
+#include <vector>
+
 namespace varnok {
 
 // The first phase of the extraction: one pass over the report's lines, each
@@ -12,6 +14,16 @@ namespace varnok {
 // off are visited in their turn. Moves progress 35 positions on from where it
 // found it, after every line by the share of lines visited. Throws the
 // list-index error for a report with no lines.
-void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress);
+//
+// With entryLines, also notes where each collected entry came from: the
+// line of the report as the file numbers its lines (from 1), a piece cut off
+// a line counting as that line; one number per entry of heldLines and of
+// changeLines, in their order.
+struct EntryLines {
+    std::vector<int> held;
+    std::vector<int> changes;
+};
+void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress,
+                  EntryLines* entryLines = nullptr);
 
 } // namespace varnok

@@ -41,7 +41,7 @@ void refuseUnlessTurnReport(const TStringList& report, std::string_view fileName
     if (holdsSectionText(report))
         return;
     Error error{std::string(notATurnReport())};
-    error.setPlace(fileName);
+    error.setFile(fileName);
     throw error;
 }
 

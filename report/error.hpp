@@ -18,14 +18,17 @@ public:
     const std::string& file() const noexcept { return file_; }
     int line() const noexcept { return line_; } // 0: not known
 
-    // Names the file (and line) the error came from, unless an inner step
-    // named it already.
-    void setPlace(std::string_view file, int line = 0)
+    // Name the file and the line the error came from, unless an inner step
+    // named them already.
+    void setFile(std::string_view file)
     {
-        if (!file_.empty())
-            return;
-        file_ = file;
-        line_ = line;
+        if (file_.empty())
+            file_ = file;
+    }
+    void setLine(int line)
+    {
+        if (line_ == 0)
+            line_ = line;
     }
 
 private:
@@ -41,7 +44,7 @@ decltype(auto) inFile(std::string_view file, Operation&& operation)
     try {
         return operation();
     } catch (Error& error) {
-        error.setPlace(file);
+        error.setFile(file);
         throw;
     }
 }

@@ -159,7 +159,7 @@ TEST_F(Commands, CompareNamesTheReportOfAnError)
         {"Pénz:1 arany\r\n", "", "varnok: ABCD_2.htm: List index out of bounds (0)\n"},
         {"nem HTML\r\n", "Pénz:1 arany\r\n", "varnok: ABCD_1.htm: Ez a fájl nem fordulójelentés.\n"},
         {"Pénz:1 arany\r\n", "NÁLAD LÉVŐ TÁRGYAK\r\n5 bőrvért (kopott) 0\r\n",
-         "varnok: ABCD_2.htm: '' is not a valid integer value.\n"},
+         "varnok: ABCD_2.htm:2: '' is not a valid integer value.\n"},
     };
     for (const Case& one : cases) {
         dir.write("ABCD_1.htm", cp1250FromUtf8(one.previous));

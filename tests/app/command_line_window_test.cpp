@@ -6,6 +6,7 @@
 
 #include "app/result_memo.hpp"
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sstream>
@@ -89,9 +90,15 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
             EXPECT_EQ(QString::fromUtf8(out.str()), lista.eredm->toPlainText());
         } else {
             EXPECT_EQ(status, 1);
-            // The box's second line names the file; the command line puts it first.
+            // The box's second line names the file ("Fájl: NAME" or "Fájl:
+            // NAME, 4. sor"); the command line puts it first ("NAME:4: ").
             const QStringList box = shown.front().second.split(QLatin1Char('\n'));
-            const QString place = box.size() > 1 ? box[1].mid(QStringLiteral("Fájl: ").size()) + ": " : QString();
+            QString place;
+            if (box.size() > 1) {
+                place = box[1].mid(QStringLiteral("Fájl: ").size());
+                place.replace(QRegularExpression(QStringLiteral(", (\\d+)\\. sor$")), QStringLiteral(":\\1"));
+                place += QStringLiteral(": ");
+            }
             EXPECT_EQ(QString::fromUtf8(err.str()), "varnok: " + place + box[0] + "\n");
             EXPECT_EQ(out.str(), "");
         }

@@ -41,10 +41,14 @@ namespace {
 
 using testing::ElementsAre;
 
-// Waits until done, at most limit: far above what reading the test's reports
-// takes even in a sanitizer build on a busy machine, as a wait that ends
-// early costs nothing.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(120))
+// How long a test waits for the history to read or follow its reports: far
+// above what that takes even in a sanitizer build on a busy machine, as a
+// wait that ends early costs nothing.
+constexpr int waitMilliseconds = 120'000;
+
+// Waits until done, at most limit.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(waitMilliseconds))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -438,17 +442,17 @@ TEST_F(HistoryWindowTest, ShowsAReportSavedChangedOrRemovedWhileOpen)
     window.filterEdit->setText("kar");
 
     dir.write("ABCD_3.htm", test::turnReportText("7", {"3 kard"}));
-    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), waitMilliseconds);
     EXPECT_EQ(window.filterEdit->text(), "kar"); // the filter stays
     EXPECT_THAT(names(), ElementsAre("kard"));
     EXPECT_EQ(window.chart->pieces(HistoryChart::chosen).size(), 1); // and the chosen row
     EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 1 tárgyból 1");
 
     dir.write("ABCD_2.htm", test::turnReportText("6", {"9 kard"})); // written in place
-    QTRY_COMPARE_WITH_TIMEOUT(cell(0, 2).toString(), QString("▲ 9"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(0, 2).toString(), QString("▲ 9"), waitMilliseconds);
 
     std::filesystem::remove(dir / "ABCD_3.htm");
-    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), waitMilliseconds);
 }
 
 TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
@@ -472,7 +476,7 @@ TEST_F(HistoryWindowTest, EscapeAndControlWCloseTheHistory)
         opened->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
         QTest::keySequence(opened->filterEdit, keys);
-        QTRY_VERIFY_WITH_TIMEOUT(opened.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.isNull(), waitMilliseconds);
         EXPECT_TRUE(window->isVisible()) << keys.toString().toStdString(); // the main window stays
     }
 }
@@ -525,7 +529,7 @@ TEST_F(LargeReports, AReportSavedWhileReadingIsReadToo)
     history = lista.openHistory("ABCD");
     ASSERT_TRUE(history->loader().running());
     dir.write("ABCD_3.htm", test::turnReportText("1", {"7 kard"}));
-    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), waitMilliseconds);
     EXPECT_EQ(cell(1, 3), "▼ 7");
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace varnok {
@@ -43,6 +44,7 @@ TEST_P(HostileWindow, ShowsTheListingOrTheErrorBoxWithinItsBound)
     const double seconds = run.seconds();
 
     EXPECT_LT(seconds, 2 * GetParam().seconds + windowSeconds);
+    std::printf("[ %s ] %.3f s of processor time\n", GetParam().description, seconds);
     const bool saved = dir.exists("ABCD_1-2.txt");
     if (saved) {
         EXPECT_TRUE(shown.empty());

@@ -224,7 +224,7 @@ TEST_F(Window, ErrorsNameTheReportAndAFileThatIsNoReportIsRefused)
         {std::string(carried) + "\r\n1 kard\r\n", std::string("\x01\xff\x80\r\n\x9a", 6),
          "Ez a fájl nem fordulójelentés.\nFájl: ABCD_6.htm", 10},
         {std::string(carried) + "\r\n1 kard\r\n", std::string(carried) + "\r\n5 b\xF5rv\xE9rt (kopott) 0\r\n",
-         "'' is not a valid integer value.\nFájl: ABCD_6.htm", 85},
+         "'' is not a valid integer value.\nFájl: ABCD_6.htm, 2. sor", 85},
     };
     writeReports({"ABCD_5.htm", "ABCD_6.htm"});
     TLista& lista = open();
@@ -245,7 +245,12 @@ TEST_F(Window, NoReportsSaysSoAndTheProgramEnds)
 {
     open();
     EXPECT_THAT(shown, ElementsAre(plain("A fordulóknak a program könyvtárában kell lenniük!")));
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
+    // A safety net, not the expected way out; it goes with the test, so that
+    // it never ends a later test's event loop.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 

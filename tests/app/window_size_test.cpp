@@ -24,11 +24,12 @@ protected:
     }
 
     // Resizes and waits until the window has its new size (a real X server
-    // answers the request later).
+    // answers the request later; a busy one a good while later, and a wait
+    // that ends early costs nothing).
     static void resizeTo(TLista& lista, QSize size)
     {
         lista.resize(size);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista.size() == size; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista.size() == size; }, 60'000));
     }
 };
 

@@ -205,7 +205,7 @@ TEST_F(ComparisonRun, ErrorsNameTheFileTheyCameFrom)
     dir.write("ABCD_7.htm", "");
     EXPECT_EQ(placeOf(run), "ABCD_7.htm");
     dir.write("ABCD_7.htm", report({"NÁLAD LÉVŐ TÁRGYAK"_cp, "1x kard"}));
-    EXPECT_EQ(placeOf(run), "ABCD_7.htm");
+    EXPECT_EQ(placeOf(run), "ABCD_7.htm:2");
     writeTurns("ABCD_6.htm", "ABCD_7.htm");
     dir.write("ABCD_6-7.txt", "");
     std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::owner_read);

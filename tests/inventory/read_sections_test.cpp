@@ -72,6 +72,23 @@ TEST(ReadSections, LineWithBothHeadingsCollectsEachLineTwice)
     EXPECT_THAT(changes, ElementsAre("-1 kard", "1 kard"));
 }
 
+// Each entry names the file line it came from; the pieces that a "<BR>" or a
+// ") " cuts off a line count as that line.
+TEST(ReadSections, NotesTheFileLineOfEachEntry)
+{
+    TStringList report =
+        listOf({carried, "1 kard<BR>2 pajzs", "3 ij (jo) 4 tor", "5 nyil", lost, "6 kotel", "Pénz:7 arany"_cp});
+    TStringList held;
+    TStringList changes;
+    RecordingProgress progress;
+    EntryLines where;
+    readSections(report, held, changes, progress, &where);
+    EXPECT_THAT(linesOf(held), ElementsAre("1 kard", "2 pajzs", "3 ij (jo)", "4 tor", "5 nyil", "7 arany (50)"));
+    EXPECT_THAT(where.held, ElementsAre(2, 2, 3, 3, 4, 7));
+    EXPECT_THAT(linesOf(changes), ElementsAre("-6 kotel"));
+    EXPECT_THAT(where.changes, ElementsAre(6));
+}
+
 TEST(ReadSections, BankItemsReachNeitherList)
 {
     const auto [held, changes] =

@@ -337,6 +337,30 @@ std::string cleanLine(Lines& report, std::size_t index)
     return trim(text);
 }
 
+// ---- Refusing a file that is no turn report ----------------------------------
+
+// True when some line, cleaned as the section reader cleans it (the pieces
+// its cuts leave over included), holds a heading, a closing text or the money
+// label; a report without lines counts as one, as the section reader fails
+// on it with an error of its own.
+bool isTurnReport(Lines report)
+{
+    const std::string_view texts[] = {"NÁLAD LÉVŐ TÁRGYAK"_cp,
+                                      "A FORDULÓ ELEJÉN MÉG MEGVOLT..."_cp,
+                                      "EBBEN A FORDULÓBAN KERÜLT HOZZÁD..."_cp,
+                                      "Pénz:"_cp,
+                                      "TÁRGYAID A BANK SZÉFJÉBEN"_cp,
+                                      "Összsúly:"_cp,
+                                      "E körben tett lépéseid térképe"_cp};
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const std::string text = cleanLine(report, i);
+        for (const std::string_view sectionText : texts)
+            if (holds(text, sectionText))
+                return true;
+    }
+    return report.empty();
+}
+
 // ---- kiszed: sections and tally -------------------------------------------
 
 struct Inventories {
@@ -484,6 +508,8 @@ RunOutcome runComparison(const std::optional<std::string>& previous, const std::
             outcome.kind = RunOutcome::Kind::refusal;
             outcome.message = std::string("Két egymást követő fordulóra van szükségem!"_cp);
         } else {
+            if (!isTurnReport(splitLines(*previous)) || !isTurnReport(splitLines(*current)))
+                throw Failure{std::string("Ez a fájl nem fordulójelentés"_cp)};
             const Inventories before = kiszed(splitLines(*previous), bar, collator);
             const Inventories now = kiszed(splitLines(*current), bar, collator);
             outcome.listing = kivon(now.start, before.end, bar, collator);
@@ -501,6 +527,8 @@ Extraction extractEndInventory(const std::string& report, const UCollator& colla
 {
     Bar bar;
     try {
+        if (!isTurnReport(splitLines(report)))
+            throw Failure{std::string("Ez a fájl nem fordulójelentés"_cp)};
         return {kiszed(splitLines(report), bar, collator).end.lines, {}};
     } catch (const Failure& failure) {
         return {std::nullopt, failure.message};
