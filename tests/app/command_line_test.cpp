@@ -249,7 +249,7 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
     for (const Case& one : {
              Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + dir.path().string() + "\n"},
              Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + dir.path().string() + "\n"},
-             Case{"2", "4", "varnok: ABCD_2.htm: '1x' is not a valid integer value.\n"},
+             Case{"2", "4", "varnok: ABCD_2.htm:4: '1x' is not a valid integer value.\n"},
          }) {
         const Outcome outcome = run({"history", "--folder", dir.path(), "--from", one.from, "--to", one.to, "ABCD"});
         EXPECT_EQ(outcome.status, 1) << one.from << " " << one.to;
