@@ -1,6 +1,6 @@
 #include "compare/comparison_run.hpp"
 
-#include "compare/both_extractions.hpp"
+#include "compare/both_reports.hpp"
 #include "compare/kivon.hpp"
 #include "inventory/turn_report_check.hpp"
 #include "report/cp1250.hpp"
@@ -9,7 +9,6 @@
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
-#include "storage/task_beside.hpp"
 
 #include <optional>
 #include <string>
@@ -50,23 +49,7 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
 
     const auto previousPath = folder.findRegularFile(previousName);
     const auto currentPath = folder.findRegularFile(currentName);
-    // The current report is read on a second thread meanwhile. The previous
-    // report's error is the earlier one: the current report then counts as
-    // never read.
-    TaskBeside readingCurrent;
-    if (currentPath)
-        readingCurrent =
-            TaskBeside([&] { inFile(currentName, [&] { loadFromFile(lists.curReport, *currentPath, currentName); }); });
-    try {
-        if (previousPath)
-            inFile(previousName, [&] { loadFromFile(lists.prevReport, *previousPath, previousName); });
-    } catch (...) {
-        readingCurrent = TaskBeside(); // waits for it
-        lists.curReport.clear();
-        throw;
-    }
-    progress.setPosition(5);
-    readingCurrent.join();
+    loadBoth({previousPath, lists.prevReport, previousName}, {currentPath, lists.curReport, currentName}, progress);
     progress.setPosition(10);
     if (!previousPath || !currentPath) {
         messages.showMessage(needTwoTurns);
@@ -79,8 +62,7 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
 
     // Between runs no lookup is under way: this thread's numbering may start
     // afresh here. It numbers the previous report's names, and kivon's lookups
-    // of the current report's names (numbered on the second thread) find most
-    // of them there.
+    // of the current report's names find most of them there.
     forgetNameIdsWhenMany();
     const ExtractionScratch scratch{lists.heldLines, lists.changeLines};
     extractBoth({lists.prevReport, lists.prevStart, lists.prevEnd, previousName},

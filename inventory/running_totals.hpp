@@ -32,9 +32,6 @@ public:
     // Writes every total into the list.
     void write();
 
-    // How many totals are kept, one per name met since the last write.
-    std::size_t size() const { return totals_.size(); }
-
 private:
     struct Total {
         TStringList::NumberedName name; // the latest spelling

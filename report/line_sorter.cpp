@@ -6,20 +6,26 @@
 
 namespace varnok {
 
-LineSorter::LineSorter(std::size_t count, SortKeyMemo* memo) : keys_(count, memo) {}
+LineSorter::LineSorter(std::size_t count) { items_.reserve(count); }
 
-void LineSorter::add(std::string_view text) { keys_.add(text, appendNameSortKey); }
-
-void LineSorter::append(LineSorter&& other) { keys_.append(std::move(other.keys_)); }
+void LineSorter::add(std::string_view text)
+{
+    scratch_.clear();
+    appendNameSortKey(scratch_, text);
+    const std::string_view key = keys_.keep(scratch_);
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+    items_.push_back({prefix, key, static_cast<std::uint32_t>(items_.size())});
+}
 
 std::vector<std::uint32_t> LineSorter::sortedOrder()
 {
-    const std::vector<SortKeys::Item>& items = keys_.items();
-    if (items.size() >= 2)
-        sort(0, static_cast<std::ptrdiff_t>(items.size()) - 1);
+    if (items_.size() >= 2)
+        sort(0, static_cast<std::ptrdiff_t>(items_.size()) - 1);
     std::vector<std::uint32_t> order;
-    order.reserve(items.size());
-    for (const SortKeys::Item& item : items)
+    order.reserve(items_.size());
+    for (const Item& item : items_)
         order.push_back(item.position);
     return order;
 }
@@ -29,18 +35,19 @@ std::vector<std::uint32_t> LineSorter::sortedOrder()
 // the left one first.
 void LineSorter::sort(std::ptrdiff_t lo, std::ptrdiff_t hi)
 {
-    std::vector<SortKeys::Item>& items = keys_.items();
-    const auto at = [&items](std::ptrdiff_t index) -> SortKeys::Item& {
-        return items[static_cast<std::size_t>(index)];
+    const auto at = [this](std::ptrdiff_t index) -> Item& { return items_[static_cast<std::size_t>(index)]; };
+    // The keys' byte order is the name comparison's order.
+    const auto less = [](const Item& a, const Item& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
     };
     while (lo < hi) {
         std::ptrdiff_t i = lo;
         std::ptrdiff_t j = hi;
         std::ptrdiff_t p = lo + (hi - lo) / 2;
         do {
-            while (SortKeys::less(at(i), at(p)))
+            while (less(at(i), at(p)))
                 ++i;
-            while (SortKeys::less(at(p), at(j)))
+            while (less(at(p), at(j)))
                 --j;
             if (i <= j) {
                 std::swap(at(i), at(j));

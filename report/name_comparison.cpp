@@ -228,10 +228,6 @@ NameId nameIdOf(std::string_view cp1250Text)
     return id;
 }
 
-void prefetchNameId(std::string_view cp1250Text) { nameIds().idOfSpelling.prefetch(cp1250Text); }
-
-bool namesOutgrowTheCache() { return nameIds().idOfSpelling.outgrowsTheCache(); }
-
 std::uint64_t nameIdGeneration() { return nameIds().generation; }
 
 void forgetNameIdsWhenMany()

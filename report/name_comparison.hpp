@@ -36,10 +36,6 @@ std::string nameSortKey(std::string_view cp1250Text);
 // calling thread's numbering, whose generation no other thread ever has.
 using NameId = std::uint32_t;
 NameId nameIdOf(std::string_view cp1250Text);
-// Starts fetching what nameIdOf(cp1250Text) reads first, for a lookup soon
-// after; it changes nothing. Worth its cost only while namesOutgrowTheCache().
-void prefetchNameId(std::string_view cp1250Text);
-bool namesOutgrowTheCache();
 std::uint64_t nameIdGeneration();
 
 // Forgets every number once very many have been handed out, so memory stays

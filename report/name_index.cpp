@@ -33,7 +33,7 @@ void NameIndex::prepareForReading(const TStringList& list)
 NameId NameIndex::idOfLine(int index, const TStringList& list)
 {
     prepareForReading(list);
-    return preparedIdOfLine(index);
+    return lineNames_[static_cast<std::size_t>(index)];
 }
 
 int NameIndex::firstLineWithId(NameId id, const TStringList& list)
@@ -41,7 +41,7 @@ int NameIndex::firstLineWithId(NameId id, const TStringList& list)
     if (id == noName)
         return -1;
     prepareForReading(list);
-    return preparedFirstLineWithId(id);
+    return firstLines_.find(id);
 }
 
 bool NameIndex::holdsNumbers()

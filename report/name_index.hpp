@@ -37,13 +37,6 @@ public:
     // there is none.
     int firstLineWithId(NameId id, const TStringList& list);
 
-    // Builds the index now, so that the two lookups below may be made from
-    // any thread (they read and change nothing) until the list changes.
-    void prepareForReading(const TStringList& list);
-    // As idOfLine and firstLineWithId, once prepared.
-    NameId preparedIdOfLine(int index) const { return lineNames_[static_cast<std::size_t>(index)]; }
-    int preparedFirstLineWithId(NameId id) const { return id == noName ? -1 : firstLines_.find(id); }
-
     // The list gained a last line, index, holding text: its name's number is
     // worked out when the list holds numbers.
     void appended(int index, std::string_view text);
@@ -62,6 +55,8 @@ public:
 
 private:
     static NameId idOfLineText(std::string_view text);
+    // Builds the index unless it is built.
+    void prepareForReading(const TStringList& list);
     // Forgets every number when the numbering has forgotten them.
     void checkGeneration();
     // True when line numbers are held (and still valid): changes must then

@@ -136,7 +136,7 @@ std::size_t rankOf(const std::vector<Weight>& ranked, Weight weight)
     return static_cast<std::size_t>(std::lower_bound(ranked.begin(), ranked.end(), weight) - ranked.begin());
 }
 
-// Key bytes are never 0 (SortKeys pads with zeros) and 1 separates the levels.
+// Key bytes are never 0, as in ICU's own keys, and 1 separates the levels.
 constexpr std::size_t firstRankByte = 2;
 constexpr std::size_t rankBytes = 256 - firstRankByte;
 constexpr std::uint8_t levelSeparator = 1;

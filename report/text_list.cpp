@@ -2,7 +2,6 @@
 
 #include "report/error.hpp"
 #include "report/line_sorter.hpp"
-#include "storage/task_beside.hpp"
 
 #include <algorithm>
 
@@ -19,26 +18,15 @@ TStringList& TStringList::operator=(const TStringList& other)
 
 TStringList::Line TStringList::storeText(std::initializer_list<std::string_view> pieces)
 {
-    std::size_t length = 0;
-    for (const std::string_view piece : pieces)
-        length += piece.size();
-    if (length == 0)
-        return Line{};
-    if (store_.room() < length) {
-        store_ = SharedText::withCapacity(std::max(nextBlockSize_, length));
-        nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
-    }
-    Line line = sharedLine(store_, store_.view().size(), length);
-    for (const std::string_view piece : pieces)
-        store_.appendInPlace(piece);
-    return line;
+    const SharedText stored = store_.keep(pieces);
+    return sharedLine(stored, 0, stored.view().size());
 }
 
 // Offsets and lengths inside a block fit in 32 bits, as blocks are smaller
 // than 4 GiB.
-TStringList::Line TStringList::sharedLine(SharedText storage, std::size_t offset, std::size_t length)
+TStringList::Line TStringList::sharedLine(const SharedText& storage, std::size_t offset, std::size_t length)
 {
-    return Line{std::move(storage), static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)};
+    return Line{storage.start(), static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)};
 }
 
 void TStringList::checkIndex(int index, int limit) const
@@ -55,16 +43,16 @@ std::string_view TStringList::at(int index) const
 
 int TStringList::append(std::string_view text) { return appendLine(storeText({text})); }
 
-int TStringList::appendShared(SharedText storage, std::size_t offset, std::size_t length)
+int TStringList::appendShared(const SharedText& storage, std::size_t offset, std::size_t length)
 {
-    return appendLine(sharedLine(std::move(storage), offset, length));
+    return appendLine(sharedLine(storage, offset, length));
 }
 
 void TStringList::insert(int index, std::string_view text) { insertLine(index, storeText({text})); }
 
-void TStringList::insertShared(int index, SharedText storage, std::size_t offset, std::size_t length)
+void TStringList::insertShared(int index, const SharedText& storage, std::size_t offset, std::size_t length)
 {
-    insertLine(index, sharedLine(std::move(storage), offset, length));
+    insertLine(index, sharedLine(storage, offset, length));
 }
 
 int TStringList::appendLine(Line line)
@@ -85,8 +73,10 @@ void TStringList::insertLine(int index, Line line)
 void TStringList::insertPieceOf(int index, int source, std::size_t offset, std::size_t length)
 {
     checkIndex(source, count());
-    const Line& from = lines_[static_cast<std::size_t>(source)];
-    insertShared(index, from.storage, from.offset + offset, length);
+    Line piece = lines_[static_cast<std::size_t>(source)];
+    piece.offset += static_cast<std::uint32_t>(offset);
+    piece.length = static_cast<std::uint32_t>(length);
+    insertLine(index, std::move(piece));
 }
 
 void TStringList::replace(int index, std::string_view text)
@@ -112,8 +102,7 @@ void TStringList::remove(int index)
 void TStringList::clear()
 {
     lines_.clear();
-    store_ = SharedText();
-    nextBlockSize_ = minimumBlockSize;
+    store_.clear();
     names_.forget();
 }
 
@@ -181,61 +170,15 @@ void TStringList::setValue(NumberedName name, std::string_view value)
     names_.appendedWithId(appended, name.id);
 }
 
-TStringList::ReadOnlyNames TStringList::readOnlyNames() const
-{
-    names_.prepareForReading(*this);
-    ReadOnlyNames names(*this);
-    names.ids_.reserve(lines_.size());
-    // Every name is numbered now, as only this thread may number names.
-    for (int i = 0; i < count(); ++i)
-        names.ids_.push_back(nameIdOfLine(i, names_.preparedIdOfLine(i)));
-    return names;
-}
-
-TStringList::NumberedName TStringList::ReadOnlyNames::nameAt(int index) const
-{
-    return {splitEntry(list_->at(index)).name, ids_[static_cast<std::size_t>(index)]};
-}
-
-std::string_view TStringList::ReadOnlyNames::value(NameId id) const
-{
-    const int index = list_->names_.preparedFirstLineWithId(id);
-    if (index < 0)
-        return {};
-    return splitEntry(list_->lines_[static_cast<std::size_t>(index)].text()).value;
-}
-
-void TStringList::sort(SortKeyMemo* memo)
+void TStringList::sort()
 {
     const std::vector<Line>& lines = lines_.contiguous();
     if (lines.size() < 2)
         return;
-    LineSorter sorter(lines.size(), memo);
+    LineSorter sorter(lines.size());
     for (const Line& line : lines)
         sorter.add(line.text());
     reorder(sorter.sortedOrder());
-}
-
-void TStringList::sortWithKeysOnTwoThreads()
-{
-    const std::vector<Line>& lines = lines_.contiguous();
-    if (lines.size() < static_cast<std::size_t>(linesWorthAThread) * 2) {
-        sort();
-        return;
-    }
-    const std::size_t half = lines.size() / 2;
-    LineSorter earlier(half);
-    LineSorter later(lines.size() - half);
-    // The thread only reads the lines' bytes, as this one does.
-    TaskBeside keyingLater([&lines, &later, half] {
-        for (std::size_t i = half; i < lines.size(); ++i)
-            later.add(lines[i].text());
-    });
-    for (std::size_t i = 0; i < half; ++i)
-        earlier.add(lines[i].text());
-    keyingLater.join();
-    earlier.append(std::move(later));
-    reorder(earlier.sortedOrder());
 }
 
 void TStringList::reorder(const std::vector<std::uint32_t>& order)

@@ -4,10 +4,10 @@
 #include "report/tally_entry.hpp"
 #include "storage/gap_vector.hpp"
 #include "storage/shared_text.hpp"
-#include "storage/sort_keys.hpp"
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,10 +40,10 @@ public:
     // Adds a last line holding a copy of text; gives its index.
     int append(std::string_view text);
     // Adds a last line holding length bytes of storage from offset on.
-    int appendShared(SharedText storage, std::size_t offset, std::size_t length);
+    int appendShared(const SharedText& storage, std::size_t offset, std::size_t length);
     // Puts a new line at index (0 to count); later lines move up.
     void insert(int index, std::string_view text);
-    void insertShared(int index, SharedText storage, std::size_t offset, std::size_t length);
+    void insertShared(int index, const SharedText& storage, std::size_t offset, std::size_t length);
     // Puts a new line at index holding length bytes of line source from
     // offset on, sharing that line's bytes.
     void insertPieceOf(int index, int source, std::size_t offset, std::size_t length);
@@ -75,53 +75,26 @@ public:
     std::string_view value(NumberedName name) const;
     void setValue(NumberedName name, std::string_view value);
 
-    // A list's names and values by name number, read from any thread: made
-    // on the thread that numbers the list's names (which builds its name
-    // index and numbers every line's name), it reads and changes nothing
-    // else, so two threads can read one list at once. Valid while the list
-    // stays unchanged.
-    class ReadOnlyNames {
-    public:
-        int count() const { return static_cast<int>(ids_.size()); }
-        // As numberedNameAt.
-        NumberedName nameAt(int index) const;
-        // As value(NumberedName).
-        std::string_view value(NameId id) const;
-
-    private:
-        friend class TStringList;
-        explicit ReadOnlyNames(const TStringList& list) : list_(&list) {}
-
-        const TStringList* list_;
-        std::vector<NameId> ids_;
-    };
-    ReadOnlyNames readOnlyNames() const;
-
     // Sorts the whole lines by the name comparison, with the quicksort whose
-    // steps decide where lines that compare equal end up. Sorts that share a
-    // memo compute each text's sort key once.
-    void sort(SortKeyMemo* memo = nullptr);
-    // The same sort (without a memo), the sort keys of the later half of the
-    // lines computed on a second thread meanwhile. A list under twice
-    // linesWorthAThread lines is sorted on this thread alone.
-    void sortWithKeysOnTwoThreads();
+    // steps decide where lines that compare equal end up.
+    void sort();
 
     // Replaces the lines by copies of other's lines.
     void assign(const TStringList& other);
 
 private:
     struct Line {
-        SharedText storage;
+        std::shared_ptr<const char> start; // the block's handle
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
 
-        std::string_view text() const { return storage.view().substr(offset, length); }
+        std::string_view text() const { return {start.get() + offset, length}; }
     };
 
     // A line holding a copy of the pieces one after another, kept in the
-    // list's own text block: short texts cost no allocation each.
+    // list's own store: short texts cost no allocation each.
     Line storeText(std::initializer_list<std::string_view> pieces);
-    static Line sharedLine(SharedText storage, std::size_t offset, std::size_t length);
+    static Line sharedLine(const SharedText& storage, std::size_t offset, std::size_t length);
     int appendLine(Line line);
     void replaceLine(int index, Line fresh);
     void insertLine(int index, Line line);
@@ -133,13 +106,9 @@ private:
     void reorder(const std::vector<std::uint32_t>& order);
 
     GapVector<Line> lines_;
-    // Where copies of new texts go; a fresh block, twice as large up to a
-    // limit, when a text does not fit. Replaced texts stay in their block
-    // until no line views it any more.
-    SharedText store_;
-    std::size_t nextBlockSize_ = minimumBlockSize;
-    static constexpr std::size_t minimumBlockSize = 256;
-    static constexpr std::size_t maximumBlockSize = 64 * 1024;
+    // Where copies of new texts go. Replaced texts stay in their block until
+    // no line views it any more.
+    TextStore store_;
     // Built by a lookup, which leaves the lines as they are.
     mutable NameIndex names_;
 };

@@ -10,8 +10,8 @@
 
 namespace varnok {
 
-// Distinct texts numbered 0, 1, 2, ... in the order they were added, like
-// TextNumbering, but keeping no text's bytes: a slot holds a text's hash and
+// Distinct texts numbered 0, 1, 2, ... in the order they were added, found
+// again by their bytes but keeping none of them: a slot holds a text's hash and
 // number only, and where hashes match, the caller works the numbered text out
 // again to tell the two apart. Made for sort keys, which the caller can work
 // out again from a spelling it keeps anyway: their bytes then cost no memory,

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace varnok {
 
-// A block of text bytes that lines of one or more lists view: a loaded file,
-// a line that was cut in two, or a list's store of short texts. The block
-// lives while a handle to it does. The count is plain, not atomic: a list and
-// the texts it shares are used by one thread at a time (a thread may take
-// lists over, with every list that shares text with them, and hand them back
-// when it is joined). A block
-// holds less than 4 GiB, so that 32 bits tell where a line lies in it.
+// Text bytes that lines of one or more lists view: a loaded file, a line that
+// was cut in two, or a list's store of short texts. The bytes live while a
+// handle to them does; std::shared_ptr counts the handles atomically, and the
+// bytes a handle views never change, so a line may be read or dropped on any
+// thread. A block holds less than 4 GiB, so that 32 bits tell where a line
+// lies in it.
 class SharedText {
 public:
     static constexpr std::size_t maximumSize = std::numeric_limits<std::uint32_t>::max();
@@ -26,16 +26,12 @@ public:
     explicit SharedText(std::string bytes)
     {
         checkedSize(bytes.size());
-        block_ = new Block{1, std::move(bytes)};
+        const auto owner = std::make_shared<const std::string>(std::move(bytes));
+        start_ = std::shared_ptr<const char>(owner, owner->data());
+        size_ = owner->size();
     }
-
-    // An empty block that can take capacity bytes without moving.
-    static SharedText withCapacity(std::size_t capacity)
-    {
-        SharedText text{std::string()};
-        text.block_->bytes.reserve(checkedSize(capacity));
-        return text;
-    }
+    // The first size bytes from start, which shares the count of their block.
+    SharedText(std::shared_ptr<const char> start, std::size_t size) : start_(std::move(start)), size_(size) {}
 
     // Throws std::length_error for a size a block cannot hold.
     static std::size_t checkedSize(std::size_t size)
@@ -45,38 +41,59 @@ public:
         return size;
     }
 
-    SharedText(const SharedText& other) noexcept : block_(other.block_)
-    {
-        if (block_ != nullptr)
-            ++block_->references;
-    }
-    SharedText(SharedText&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-    SharedText& operator=(SharedText other) noexcept
-    {
-        std::swap(block_, other.block_);
-        return *this;
-    }
-    ~SharedText()
-    {
-        if (block_ != nullptr && --block_->references == 0)
-            delete block_;
-    }
-
-    std::string_view view() const { return block_ != nullptr ? std::string_view(block_->bytes) : std::string_view{}; }
-
-    // Bytes the block can still take without moving the bytes it holds.
-    std::size_t room() const { return block_ != nullptr ? block_->bytes.capacity() - block_->bytes.size() : 0; }
-
-    // Appends text, which must fit in room(). Bytes already viewed stay
-    // where they are.
-    void appendInPlace(std::string_view text) { block_->bytes.append(text); }
+    std::string_view view() const { return {start_.get(), size_}; }
+    // The handle to the block, for lines that keep an offset and a length.
+    const std::shared_ptr<const char>& start() const { return start_; }
 
 private:
-    struct Block {
-        std::size_t references;
-        std::string bytes;
-    };
-    Block* block_ = nullptr;
+    std::shared_ptr<const char> start_;
+    std::size_t size_ = 0;
+};
+
+// Where a list keeps copies of short texts: one after another in blocks of
+// their own, so that short texts cost no allocation each. A fresh block, twice
+// as large up to a limit, comes when a text does not fit. Bytes once written
+// are only read; the store alone writes, and only past them.
+class TextStore {
+public:
+    // A copy of the pieces one after another, as a handle that views them.
+    template <class Pieces>
+    SharedText keep(const Pieces& pieces)
+    {
+        std::size_t length = 0;
+        for (const std::string_view piece : pieces)
+            length += piece.size();
+        if (length == 0)
+            return {};
+        if (capacity_ - used_ < length)
+            newBlock(length);
+        char* const start = block_.get() + used_;
+        for (const std::string_view piece : pieces) {
+            piece.copy(block_.get() + used_, piece.size());
+            used_ += piece.size();
+        }
+        return SharedText(std::shared_ptr<const char>(block_, start), length);
+    }
+
+    // Forgets the blocks; lines that view them keep them.
+    void clear() { *this = TextStore(); }
+
+private:
+    void newBlock(std::size_t length)
+    {
+        const std::size_t size = std::max(nextBlockSize_, SharedText::checkedSize(length));
+        block_ = std::make_shared_for_overwrite<char[]>(size);
+        used_ = 0;
+        capacity_ = size;
+        nextBlockSize_ = std::min(nextBlockSize_ * 2, maximumBlockSize);
+    }
+
+    static constexpr std::size_t minimumBlockSize = 256;
+    static constexpr std::size_t maximumBlockSize = 64 * 1024;
+    std::shared_ptr<char[]> block_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t nextBlockSize_ = minimumBlockSize;
 };
 
 } // namespace varnok

@@ -51,22 +51,9 @@ public:
     // Maps text to value (not none) where probe, made by probe(text) with
     // nothing added since, found it absent. Gives the map's copy of text.
     Held addAt(const Probe& probe, std::string_view text, std::uint32_t value);
-    // True when the slots take more room than a processor core's own cache
-    // holds, so that lookups spread over them mostly wait for memory.
-    bool outgrowsTheCache() const { return slots_.size() * sizeof(Slot) > cacheBytes; }
-    // Asks the processor to fetch the slot where a lookup of text starts, so
-    // that a lookup a little later finds it in the cache.
-    void prefetch(std::string_view text) const
-    {
-        if (!slots_.empty())
-            __builtin_prefetch(&slots_[textHash(text) & (slots_.size() - 1)]);
-    }
-
     void clear();
 
 private:
-    static constexpr std::size_t cacheBytes = std::size_t{1} << 20;
-
     struct Slot {
         const char* record = nullptr; // the text's length and bytes; nullptr for an empty slot
         std::uint32_t hash = 0;

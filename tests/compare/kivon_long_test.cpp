@@ -1,5 +1,5 @@
-// Inventories long enough for the second difference pass to be worked out on
-// a second thread while the first goes into the listing.
+// Long inventories: thousands of names, spelt in other letter case in the
+// other inventory, many of them in one inventory only.
 #include "compare/kivon.hpp"
 #include "report/progress_indicator.hpp"
 #include "support/error_of.hpp"

@@ -247,33 +247,6 @@ TEST(Sort, SortsLargeListsWithManyDuplicates)
         ASSERT_LE(compareNames(list.at(i - 1), list.at(i)), 0) << i;
 }
 
-// Lists that share texts, spellings that compare equal and repeats within a
-// list: keys found in the memo put every line where a sort alone puts it.
-TEST(Sort, SortsSharingAMemoOrderLikeSortsAlone)
-{
-    std::mt19937 random(11);
-    const std::vector<std::string> spellings = {"kard",
-                                                "KARD",
-                                                "Kard",
-                                                "\xC1"
-                                                "bel",
-                                                "abel",
-                                                "cs\xF3"
-                                                "nak",
-                                                "b"};
-    SortKeyMemo memo;
-    for (int round = 0; round < 4; ++round) {
-        TStringList withMemo;
-        for (int i = 0; i < 2000; ++i)
-            withMemo.append(spellings[random() % spellings.size()] + std::to_string(random() % 40) + "=" +
-                            std::to_string(random() % 3));
-        TStringList alone(withMemo);
-        withMemo.sort(&memo);
-        alone.sort();
-        ASSERT_EQ(linesOf(withMemo), linesOf(alone)) << round;
-    }
-}
-
 TEST(TextList, AssignCopiesEveryLine)
 {
     TStringList source = listOf({"a=1", "", "b"});

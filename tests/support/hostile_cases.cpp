@@ -80,6 +80,10 @@ std::vector<HostileCase> hostileCases()
         HostileCase{"unclosed and nested tags", [] { return carried + "1 <b<i>kard\r\n2 <<<>>pajzs<\r\n3 x<y"; }},
         HostileCase{"> before <", [] { return carried + "1 a > b <i>c</i>\r\n>>><<<\r\n"; }},
         HostileCase{"100,000 <BR> on one line", [] { return carried + repeat("1 kard<BR>", 100000); }},
+        // Every piece goes in right after the line it was cut from, ahead of
+        // the lines that follow: moving them all for each piece is quadratic.
+        HostileCase{"100,000 <BR> on one line before 100,000 lines",
+                    [] { return carried + repeat("1 kard<BR>", 100000) + "\r\n" + repeat("1 pajzs\r\n", 100000); }},
         HostileCase{"10,000 entries closed by ) on one line",
                     [] { return carried + repeat("1 kard (jó) "_cp, 10000); }},
         HostileCase{"20,000 entries closed by ) before a stray < and an open remark",

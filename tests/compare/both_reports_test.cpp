@@ -1,13 +1,16 @@
-// Both reports extracted at once must give what two extractions one after the
-// other give: the same lists, progress positions and error. Run under
-// ThreadSanitizer by the tsan preset.
-#include "compare/both_extractions.hpp"
+// Both reports loaded, and extracted, at once must give what the same work
+// one report after the other gives: the same lists, progress positions and
+// error. Run under ThreadSanitizer by the tsan preset.
+#include "compare/both_reports.hpp"
 #include "inventory/progress_shares.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "support/lists.hpp"
+#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -67,8 +70,8 @@ struct Pair {
     std::vector<std::string> current;
 };
 
-// A report long enough that its tally sorts on both threads too: names
-// that repeat, some spelt in capitals, and a few lost and gained.
+// A long report: names that repeat, some spelt in capitals, and a few lost
+// and gained.
 std::vector<std::string> longReport(const std::string& carried, const std::string& gained, int seed)
 {
     std::vector<std::string> lines = {carried};
@@ -82,7 +85,7 @@ std::vector<std::string> longReport(const std::string& carried, const std::strin
     return lines;
 }
 
-TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
+TEST(BothReports, ExtractLikeTwoExtractionsInTurn)
 {
     const std::string carried(std::string("NÁLAD LÉVŐ TÁRGYAK"_cp));
     const std::string gained(std::string("EBBEN A FORDULÓBAN KERÜLT HOZZÁD..."_cp));
@@ -94,7 +97,7 @@ TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
         {"both fail, each its own way", {carried, "abc X"}, {carried, "xyz Y"}},
         {"previous empty", {}, {carried, "1 kard"}},
         {"current empty", {carried, "1 kard"}, {}},
-        {"long enough for sorts beside", longReport(carried, gained, 1), longReport(carried, gained, 2)},
+        {"long", longReport(carried, gained, 1), longReport(carried, gained, 2)},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
@@ -103,6 +106,51 @@ TEST(BothExtractions, GiveWhatTwoExtractionsInTurnGive)
         EXPECT_EQ(got.error, expected.error);
         EXPECT_EQ(got.positions, expected.positions);
         EXPECT_EQ(got.lists, expected.lists);
+    }
+}
+
+// Loading: the previous report's error wins, and the current report then
+// counts as never read.
+TEST(BothReports, LoadLikeTwoLoadsInTurn)
+{
+    const test::TempDir folder;
+    folder.write("A_1.htm", "one\r\ntwo");
+    folder.write("A_2.htm", "three");
+    std::filesystem::create_directory(folder / "dir.htm"); // there, but cannot be read
+    const auto path = [&](const char* name) { return std::optional<std::filesystem::path>(folder / name); };
+    const std::optional<std::filesystem::path> missing;
+    struct Case {
+        const char* what;
+        std::optional<std::filesystem::path> previous;
+        std::optional<std::filesystem::path> current;
+        std::vector<std::string> previousLines;
+        std::vector<std::string> currentLines;
+        std::vector<int> positions;
+        std::optional<std::string> error;
+    };
+    const std::vector<Case> cases = {
+        {"both read", path("A_1.htm"), path("A_2.htm"), {"one", "two"}, {"three"}, {5}, std::nullopt},
+        {"previous missing", missing, path("A_2.htm"), {}, {"three"}, {5}, std::nullopt},
+        {"current missing", path("A_1.htm"), missing, {"one", "two"}, {}, {5}, std::nullopt},
+        {"current unreadable", path("A_1.htm"), path("dir.htm"), {"one", "two"}, {}, {5}, "current"},
+        {"previous unreadable", path("dir.htm"), path("A_2.htm"), {}, {}, {}, "previous"},
+        {"both unreadable", path("dir.htm"), path("dir.htm"), {}, {}, {}, "previous"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStringList previous;
+        TStringList current;
+        RecordingProgress progress(0);
+        std::optional<std::string> failed;
+        try {
+            loadBoth({c.previous, previous, "previous"}, {c.current, current, "current"}, progress);
+        } catch (const Error& error) {
+            failed = error.file();
+        }
+        EXPECT_EQ(failed, c.error);
+        EXPECT_EQ(progress.positions, c.positions);
+        EXPECT_EQ(linesOf(previous), c.previousLines);
+        EXPECT_EQ(linesOf(current), c.currentLines);
     }
 }
 

@@ -1,0 +1,103 @@
+#include "compare/both_reports.hpp"
+
+#include "inventory/progress_shares.hpp"
+#include "report/error.hpp"
+#include "report/text_file.hpp"
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace varnok {
+namespace {
+
+// Runs previous on this thread and current on a second one at the same time,
+// and returns once both are done. When previous throws, its error is thrown
+// and current's outcome is dropped; else current's error, if any. Where no
+// thread can be had, current runs after previous, with the same outcome.
+template <class Previous, class Current>
+void sideBySide(Previous&& previous, Current&& current)
+{
+    std::exception_ptr currentError;
+    const auto runCurrent = [&]() noexcept {
+        try {
+            current();
+        } catch (...) {
+            currentError = std::current_exception();
+        }
+    };
+    std::jthread beside;
+    try {
+        beside = std::jthread(runCurrent);
+    } catch (const std::system_error&) {
+        // No second thread: previous's error must still win, so current waits.
+        previous();
+        runCurrent();
+    }
+    if (beside.joinable()) {
+        previous(); // should it throw, beside is joined on the way out
+        beside.join();
+    }
+    if (currentError)
+        std::rethrow_exception(currentError);
+}
+
+void loadOne(const ReportFile& report)
+{
+    if (report.path)
+        inFile(report.name, [&] { loadFromFile(report.lines, *report.path, report.name); });
+}
+
+} // namespace
+
+void loadBoth(const ReportFile& previous, const ReportFile& current, ProgressIndicator& progress)
+{
+    bool previousLoaded = false;
+    try {
+        sideBySide(
+            [&] {
+                loadOne(previous);
+                previousLoaded = true;
+                progress.setPosition(5);
+            },
+            [&] { loadOne(current); });
+    } catch (...) {
+        if (!previousLoaded)
+            current.lines.clear();
+        throw;
+    }
+}
+
+void extractBoth(const ReportExtraction& previous, const ReportExtraction& current, ExtractionScratch scratch,
+                 ProgressIndicator& progress)
+{
+    // Two numberings at once cost memory, which the previous report's own
+    // scratch lists, freed as soon as they are read, mostly make up for; the
+    // second thread's numbering goes with the thread.
+    RecordingProgress currentProgress(progress.position() + extractionShare);
+    bool previousDone = false;
+    try {
+        sideBySide(
+            [&] {
+                TStringList previousHeld;
+                TStringList previousChanges;
+                inFile(previous.name, [&] {
+                    kiszed(previous.report, previous.startInventory, previous.endInventory,
+                           {previousHeld, previousChanges, ReadScratch::freed}, progress);
+                });
+                previousDone = true;
+            },
+            [&] {
+                inFile(current.name, [&] {
+                    kiszed(current.report, current.startInventory, current.endInventory, scratch, currentProgress);
+                });
+            });
+    } catch (...) {
+        if (previousDone)
+            currentProgress.replayOn(progress); // also the positions the failed extraction reached
+        throw;
+    }
+    currentProgress.replayOn(progress);
+}
+
+} // namespace varnok
