@@ -16,15 +16,9 @@ namespace {
 TStringList loadedLines(const TStringList& report)
 {
     TStringList loaded;
-    TStringList pieces;
     for (int index = 0; index < report.count();) {
-        pieces.clear();
-        pieces.append(report.at(index));
-        ReportLineCleaner cleaner;
-        for (int piece = 0; piece < pieces.count(); ++piece)
-            cleaner.clean(pieces, piece);
         loaded.append(report.at(index));
-        index += pieces.count();
+        index += cleanAlone(report.at(index), [](std::string_view) {});
     }
     return loaded;
 }

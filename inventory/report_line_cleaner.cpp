@@ -105,6 +105,16 @@ ReportLineCleaner::ReportLineCleaner(Shortcut shortcut)
         shortcut_.emplace();
 }
 
+int cleanAlone(std::string_view rawLine, const std::function<void(std::string_view cleaned)>& visit)
+{
+    TStringList pieces;
+    pieces.append(rawLine);
+    ReportLineCleaner cleaner;
+    for (int piece = 0; piece < pieces.count(); ++piece)
+        visit(cleaner.clean(pieces, piece));
+    return pieces.count();
+}
+
 std::string_view ReportLineCleaner::clean(TStringList& lines, int index)
 {
     const bool mayTake = shortcut_ && shortcut_->mayTakeALine();

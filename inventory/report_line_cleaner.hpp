@@ -4,6 +4,7 @@
 #include "report/text_list.hpp"
 #include "storage/bytes_present.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,12 @@ private:
     std::string text_;    // the working text of the line being cleaned
     std::string scratch_; // room for building its next form
 };
+
+// Cleans one raw line of a report alone, in a list of its own, as the
+// section pass cleans it: calls visit with the cleaned text of the line and
+// then of each piece its cleaning cuts off, in the order the pass visits
+// them. Gives how many texts that was, the line and its pieces: how many
+// lines of the pass the raw line became.
+int cleanAlone(std::string_view rawLine, const std::function<void(std::string_view cleaned)>& visit);
 
 } // namespace varnok

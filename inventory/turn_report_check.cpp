@@ -21,17 +21,13 @@ std::string_view notATurnReport() { return "Ez a fájl nem fordulójelentés"_cp
 
 bool holdsSectionText(const TStringList& report)
 {
-    // Each line is cleaned in a list of its own, with the pieces its cleaning
-    // cuts off after it: the same texts as the section reader's pass, which
-    // visits those pieces right after their line, and the report unchanged.
-    TStringList pieces;
+    // Each line is cleaned alone, with the pieces its cleaning cuts off: the
+    // same texts as the section reader's pass, and the report unchanged.
     for (int index = 0; index < report.count(); ++index) {
-        pieces.clear();
-        pieces.append(report.at(index));
-        ReportLineCleaner cleaner;
-        for (int piece = 0; piece < pieces.count(); ++piece)
-            if (holdsAny(cleaner.clean(pieces, piece)))
-                return true;
+        bool holds = false;
+        cleanAlone(report.at(index), [&holds](std::string_view cleaned) { holds = holds || holdsAny(cleaned); });
+        if (holds)
+            return true;
     }
     return report.count() == 0;
 }
