@@ -139,14 +139,15 @@ int printError(std::ostream& err, const TerminalText& terminal, std::string_view
     return failed;
 }
 
-// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file.
-std::string placeOf(const Error& error)
+// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file
+// (line 0: not known); nothing when it came from none.
+std::string placeOf(std::string_view file, int line)
 {
-    if (error.file().empty())
+    if (file.empty())
         return {};
-    std::string place = error.file();
-    if (error.line() > 0)
-        place += ":" + std::to_string(error.line());
+    std::string place(file);
+    if (line > 0)
+        place += ":" + std::to_string(line);
     return place + ": ";
 }
 
@@ -167,7 +168,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     try {
         runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
-        return printError(err, terminal, placeOf(error) + errorBoxText(error.message()));
+        return printError(err, terminal, placeOf(error.file(), error.line()) + errorBoxText(error.message()));
     } catch (const std::exception& error) {
         return printError(err, terminal, error.what());
     }
@@ -187,8 +188,7 @@ std::optional<int> turnColumn(const HistoryTable& table, std::int32_t turn, cons
         return column;
     for (const HistoryColumn& column : table.columns)
         if (column.kind == ColumnKind::failed && column.turn == turn) {
-            const std::string line = column.errorLine > 0 ? ":" + std::to_string(column.errorLine) : "";
-            printError(err, terminal, column.reportName + line + ": " + errorBoxText(column.error));
+            printError(err, terminal, placeOf(column.reportName, column.errorLine) + errorBoxText(column.error));
             return std::nullopt;
         }
     err << "varnok: no turn report of " << arguments.operands[0] << " for turn " << turn << " in " << arguments.folder
