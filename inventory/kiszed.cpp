@@ -18,7 +18,7 @@ TStringList loadedLines(const TStringList& report)
     TStringList loaded;
     for (int index = 0; index < report.count();) {
         loaded.append(report.at(index));
-        index += cleanAlone(report.at(index), [](std::string_view) {});
+        index += cleanAlone(report.at(index), [](std::string_view) { return false; });
     }
     return loaded;
 }

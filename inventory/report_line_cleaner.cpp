@@ -105,13 +105,14 @@ ReportLineCleaner::ReportLineCleaner(Shortcut shortcut)
         shortcut_.emplace();
 }
 
-int cleanAlone(std::string_view rawLine, const std::function<void(std::string_view cleaned)>& visit)
+int cleanAlone(std::string_view rawLine, const std::function<bool(std::string_view cleaned)>& visit)
 {
     TStringList pieces;
     pieces.append(rawLine);
     ReportLineCleaner cleaner;
     for (int piece = 0; piece < pieces.count(); ++piece)
-        visit(cleaner.clean(pieces, piece));
+        if (visit(cleaner.clean(pieces, piece)))
+            return piece + 1;
     return pieces.count();
 }
 

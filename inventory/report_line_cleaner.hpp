@@ -43,8 +43,9 @@ private:
 // Cleans one raw line of a report alone, in a list of its own, as the
 // section pass cleans it: calls visit with the cleaned text of the line and
 // then of each piece its cleaning cuts off, in the order the pass visits
-// them. Gives how many texts that was, the line and its pieces: how many
-// lines of the pass the raw line became.
-int cleanAlone(std::string_view rawLine, const std::function<void(std::string_view cleaned)>& visit);
+// them, until visit returns true (a long line's later pieces are then never
+// cleaned). Gives how many texts were cleaned: when visit never stops it, how
+// many lines of the pass the raw line became.
+int cleanAlone(std::string_view rawLine, const std::function<bool(std::string_view cleaned)>& visit);
 
 } // namespace varnok

@@ -25,7 +25,7 @@ bool holdsSectionText(const TStringList& report)
     // same texts as the section reader's pass, and the report unchanged.
     for (int index = 0; index < report.count(); ++index) {
         bool holds = false;
-        cleanAlone(report.at(index), [&holds](std::string_view cleaned) { holds = holds || holdsAny(cleaned); });
+        cleanAlone(report.at(index), [&holds](std::string_view cleaned) { return holds = holdsAny(cleaned); });
         if (holds)
             return true;
     }
