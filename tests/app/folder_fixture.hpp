@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/folder_dialog.hpp"
+#include "app/desktop/folder_dialog.hpp"
 #include "window_fixture.hpp"
 
 #include <QString>

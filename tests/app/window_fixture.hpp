@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/message_boxes.hpp"
-#include "app/qt_text.hpp"
-#include "app/t_lista.hpp"
+#include "app/controls/message_boxes.hpp"
+#include "app/controls/qt_text.hpp"
+#include "app/main_window/t_lista.hpp"
 #include "support/temp_dir.hpp"
 
 #include <QSettings>

@@ -1,0 +1,12 @@
+#include "app/command_line/console_adapters.hpp"
+
+namespace varnok {
+
+void KeptListing::showLines(const TStringList& lines)
+{
+    lines_.clear();
+    for (int index = 0; index < lines.count(); ++index)
+        lines_.emplace_back(lines.at(index));
+}
+
+} // namespace varnok

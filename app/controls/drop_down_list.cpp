@@ -1,0 +1,25 @@
+#include "app/controls/drop_down_list.hpp"
+
+#include <QSignalBlocker>
+
+namespace varnok {
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::changed);
+}
+
+void DropDownList::setChoiceSilently(int index)
+{
+    const QSignalBlocker silence(this);
+    setCurrentIndex(index);
+}
+
+void DropDownList::showPopup()
+{
+    emit droppedDown();
+    QComboBox::showPopup();
+}
+
+} // namespace varnok
