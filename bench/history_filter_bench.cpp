@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One keystroke in the history window's filter over 200,000 rows: from the
 // filter's new text to the table painted again, on Qt's offscreen platform.
 #include "app/history_window/history_loader.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one program start, from main to a shown, ready window on the folder
 // given as the argument, and prints the milliseconds.
 #include "app/controls/drop_down_list.hpp"

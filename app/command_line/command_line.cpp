@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/command_line/command_line.hpp"
 
 #include "app/command_line/console_adapters.hpp"

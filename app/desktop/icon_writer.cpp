@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files of the given sizes into a folder,
 // for installing into the icon theme.
 #include "app/desktop/app_icon.hpp"

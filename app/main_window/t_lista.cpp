@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window/t_lista.hpp"
 
 #include "app/controls/drop_down_list.hpp"

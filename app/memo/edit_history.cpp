@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/memo/edit_history.hpp"
 
 namespace varnok {

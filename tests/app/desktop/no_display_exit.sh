@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started for its window where there is no display: one line on
 # standard error with the hint of a virtual display, status 1, and no abort
 # inside Qt.

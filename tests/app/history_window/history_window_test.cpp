@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_watch.hpp"
 #include "app/history_window/history_chart.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hostile reports through the real window: a click on "Mehet" ends in the
 // listing shown and saved, or in the error box, within a bound, and the folder
 // holds nothing new but the result file. On a real X server this catches a

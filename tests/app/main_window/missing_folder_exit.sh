@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started on a folder that does not exist: it names the folder in
 # a message box and, once the box is answered, ends with status 1. Runs the
 # real program on a real X server (Xvfb) and answers the box with Return;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/desktop/remembered_settings.hpp"
 #include "app/folder_fixture.hpp"
 #include "app/main_window/window_start.hpp"

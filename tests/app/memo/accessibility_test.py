@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets of the window, read on the real AT-SPI bus.
 
 Starts varnok on a copy of the example reports (a session bus and the AT-SPI

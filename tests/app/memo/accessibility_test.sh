@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs accessibility_test.py on a real X server (Xvfb) with its own session
 # bus, on which the AT-SPI bus starts when asked for. Skipped (status 77)
 # where xvfb-run, dbus-run-session or pyatspi is missing.

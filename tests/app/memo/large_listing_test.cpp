@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The largest listings the library produces, through the real window: a
 // click on "Mehet", the result file, and the memo showing the listing. A plain
 // text edit took minutes to lay these out and held the file back meanwhile.
