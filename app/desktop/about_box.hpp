@@ -16,7 +16,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* heading;   // "Varnok 1.0.0"
+    QLabel* heading;   // "Varnok" and the version
     QLabel* purpose;   // what it does, in a line
     QLabel* licence;   // GPL-3.0-or-later, with a link to the licence's text
     QLabel* libraries; // "Qt 6.4.2, ICU 72.1"

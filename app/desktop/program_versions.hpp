@@ -21,7 +21,7 @@ std::string varnokVersion();
 // against (a newer one may have come with an upgrade): Qt and ICU.
 std::vector<LibraryVersion> runtimeLibraries();
 
-// What varnok --version prints: "varnok 1.0.0", then one line per library
+// What varnok --version prints: "varnok VERSION", then one line per library
 // ("Qt 6.4.2"). The About box shows the same.
 std::string versionText();
 

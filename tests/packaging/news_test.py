@@ -28,7 +28,7 @@ TWO_RELEASES = """\
 
 Text before the first heading is the file's own.
 
-## 1.1.0 (2027-03-05)
+## 2.1.0 (2027-03-05)
 
 Faster, and one fix.
 Said on two lines.
@@ -37,7 +37,7 @@ Said on two lines.
 - A long item that goes on
   in a second line indented by two blanks.
 
-## 1.0.0 (2026-12-18)
+## 2.0.0 (2026-12-18)
 
 - The first release.
 """
@@ -47,7 +47,7 @@ class Parse(unittest.TestCase):
     def test_releases_come_newest_first_with_their_paragraph_and_items(self):
         releases = news.parse(TWO_RELEASES)
         self.assertEqual([(r.version, r.date.isoformat()) for r in releases],
-                         [("1.1.0", "2027-03-05"), ("1.0.0", "2026-12-18")])
+                         [("2.1.0", "2027-03-05"), ("2.0.0", "2026-12-18")])
         self.assertEqual(releases[0].paragraph, "Faster, and one fix. Said on two lines.")
         self.assertEqual(releases[0].items, ['"Mehet" lists a name with < & "quotes" as it is.',
                                              "A long item that goes on in a second line indented by two blanks."])
@@ -56,10 +56,10 @@ class Parse(unittest.TestCase):
 
     def test_refuses_what_the_build_cannot_use(self):
         cases = [
-            ("## 1.0.0", "NEWS.md:1: a release heading"),
-            ("## 1.0.0 (18.12.2026)", "NEWS.md:1: a release heading"),
+            ("## 2.0.0", "NEWS.md:1: a release heading"),
+            ("## 2.0.0 (18.12.2026)", "NEWS.md:1: a release heading"),
             ("# News\n\n## 1.0 (2026-02-30)", "NEWS.md:3: no such date 2026-02-30"),
-            ("## 1.0.0 (2026-12-18)\n\n- An item.\nNot indented.", "NEWS.md:4: text after a release's items"),
+            ("## 2.0.0 (2026-12-18)\n\n- An item.\nNot indented.", "NEWS.md:4: text after a release's items"),
             ("# News only", "NEWS.md holds no release"),
         ]
         for text, complaint in cases:
@@ -70,10 +70,10 @@ class Parse(unittest.TestCase):
 
     def test_the_newest_release_must_be_the_projects_version(self):
         releases = news.parse(TWO_RELEASES)
-        self.assertEqual(news.newest(releases, "1.1.0").version, "1.1.0")
+        self.assertEqual(news.newest(releases, "2.1.0").version, "2.1.0")
         with self.assertRaises(news.NewsError) as raised:
-            news.newest(releases, "1.2.0")
-        self.assertIn('add a heading "## 1.2.0 (YYYY-MM-DD)"', str(raised.exception))
+            news.newest(releases, "2.2.0")
+        self.assertIn('add a heading "## 2.2.0 (YYYY-MM-DD)"', str(raised.exception))
 
 
 class DebianChangelog(unittest.TestCase):
@@ -81,7 +81,7 @@ class DebianChangelog(unittest.TestCase):
         self.assertEqual(
             news.debian_changelog(news.parse(TWO_RELEASES), "1", "A Packer <packer@example.org>"),
             """\
-varnok (1.1.0-1) unstable; urgency=medium
+varnok (2.1.0-1) unstable; urgency=medium
 
   * Faster, and one fix. Said on two lines.
   * "Mehet" lists a name with < & "quotes" as it is.
@@ -89,7 +89,7 @@ varnok (1.1.0-1) unstable; urgency=medium
 
  -- A Packer <packer@example.org>  Fri, 05 Mar 2027 00:00:00 +0000
 
-varnok (1.0.0-1) unstable; urgency=medium
+varnok (2.0.0-1) unstable; urgency=medium
 
   * The first release.
 
@@ -98,7 +98,7 @@ varnok (1.0.0-1) unstable; urgency=medium
 
     def test_long_items_wrap_within_79_columns_without_breaking_words(self):
         item = "- " + " ".join(["Történet…", "--from", "ABCD_6-7.txt"] * 12)
-        changelog = news.debian_changelog(news.parse("## 1.0.0 (2026-12-18)\n" + item), "1", "M <m@example.org>")
+        changelog = news.debian_changelog(news.parse("## 2.0.0 (2026-12-18)\n" + item), "1", "M <m@example.org>")
         bullet = [line for line in changelog.splitlines() if line.startswith("  ")]
         self.assertGreater(len(bullet), 2)
         self.assertTrue(all(len(line) <= 79 for line in bullet), bullet)
@@ -108,12 +108,12 @@ varnok (1.0.0-1) unstable; urgency=medium
 class AppStreamReleases(unittest.TestCase):
     def test_fill_puts_the_releases_on_the_markers_indent_and_the_version_and_date(self):
         template = "<c>\n  <v>@VERSION@ @DATE@</v>\n  <releases>\n    @RELEASES@\n  </releases>\n</c>\n"
-        filled = news.fill(template, news.parse(TWO_RELEASES), "1.1.0")
+        filled = news.fill(template, news.parse(TWO_RELEASES), "2.1.0")
         self.assertEqual(filled, """\
 <c>
-  <v>1.1.0 2027-03-05</v>
+  <v>2.1.0 2027-03-05</v>
   <releases>
-    <release version="1.1.0" date="2027-03-05">
+    <release version="2.1.0" date="2027-03-05">
       <description>
         <p>Faster, and one fix. Said on two lines.</p>
         <ul>
@@ -122,7 +122,7 @@ class AppStreamReleases(unittest.TestCase):
         </ul>
       </description>
     </release>
-    <release version="1.0.0" date="2026-12-18">
+    <release version="2.0.0" date="2026-12-18">
       <description>
         <ul>
           <li>The first release.</li>
@@ -145,17 +145,17 @@ class CommandLine(unittest.TestCase):
             source = Path(folder, "NEWS.md")
             source.write_text(TWO_RELEASES, encoding="utf-8")
             out = Path(folder, "changelog")
-            self.assertEqual(news.main(["changelog", str(source), "1.1.0", "1", "M <m@example.org>", str(out)]), 0)
-            self.assertTrue(out.read_text(encoding="utf-8").startswith("varnok (1.1.0-1) unstable"))
+            self.assertEqual(news.main(["changelog", str(source), "2.1.0", "1", "M <m@example.org>", str(out)]), 0)
+            self.assertTrue(out.read_text(encoding="utf-8").startswith("varnok (2.1.0-1) unstable"))
             out.unlink()
             complaint = io.StringIO()
             with contextlib.redirect_stderr(complaint):
-                self.assertEqual(news.main(["changelog", str(source), "1.2.0", "1", "M <m@example.org>", str(out)]),
+                self.assertEqual(news.main(["changelog", str(source), "2.2.0", "1", "M <m@example.org>", str(out)]),
                                  1)
             self.assertFalse(out.exists())
             self.assertEqual(complaint.getvalue(),
-                             "news.py: NEWS.md's newest release is 1.1.0, the project's version is 1.2.0: "
-                             "add a heading \"## 1.2.0 (YYYY-MM-DD)\" for it\n")
+                             "news.py: NEWS.md's newest release is 2.1.0, the project's version is 2.2.0: "
+                             "add a heading \"## 2.2.0 (YYYY-MM-DD)\" for it\n")
             with contextlib.redirect_stderr(io.StringIO()):
                 self.assertEqual(news.main(["bogus"]), 2)
 
