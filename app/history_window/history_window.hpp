@@ -52,6 +52,8 @@ public:
     HistoryChart* chart;
     HistoryDifference* difference;
 
+    const ReportFolder& folder() const { return folder_; }
+    const std::string& code() const { return code_; } // code page 1250
     HistoryModel& model() { return *model_; }
     HistoryLoader& loader() { return *loader_; }
 
@@ -81,6 +83,7 @@ private:
     void showStopped(const QString& status);
     void showCounts();
     void showChosenRow();
+    void fitNameColumn();
     void compareSelectedTurns();
     void watchReports();
 
@@ -91,6 +94,7 @@ private:
     HistoryLoader* loader_;
     HistoryWatch* watch_;
     QString reportsStatus_; // the count line's part about the reports
+    int namesWidth_ = 0;    // the width the names column's contents ask for
     std::string readState_; // the reports as the latest reading found them (reportsState)
 };
 
