@@ -37,6 +37,14 @@ const UnreadLook unreadLooks[] = {
      QScatterSeries::MarkerShapeCircle},
 };
 
+// A name as the legend shows it: a long one cut short, so that the note of
+// its scale stays in sight (the scale's title and the description hold it).
+QString legendName(const QString& name)
+{
+    constexpr int longest = 60;
+    return name.size() <= longest ? name : name.left(longest - 1) + QStringLiteral("…");
+}
+
 // A line's pieces: the points of the columns whose count is known, a new
 // piece after each column whose count is not.
 QList<QList<QPointF>> piecesOf(const HistoryTable& table, int row, const std::vector<bool>& readSomething)
@@ -221,7 +229,7 @@ std::pair<qreal, qreal> HistoryChart::drawLine(Line line, int row, const QString
     std::vector<QAbstractSeries*> added;
     for (const QList<QPointF>& points : piecesOf(*table_, row, readSomething_)) {
         auto* piece = new QLineSeries;
-        piece->setName(QStringLiteral("%1 – %2").arg(name, scaleNames[line]));
+        piece->setName(QStringLiteral("%1 – %2").arg(legendName(name), scaleNames[line]));
         piece->setPen(QPen(lineColours[line], 2));
         piece->setPointsVisible(true);
         piece->setMarkerSize(6); // a turn alone between two breaks still shows

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Varnok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_fixture.hpp"
 #include "support/turn_report_text.hpp"
 
@@ -68,6 +69,11 @@ TEST_F(LongNames, TheWholeNameIsInTheTooltipAndInCopies)
     EXPECT_EQ(cell(rowNamed("kard"), 0, Qt::ToolTipRole), "kard");
     window.tableView->selectionModel()->select(view().index(row, 2), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(window.selectionAsText(), "Tárgy\t2\n" + whole + "\t1\n");
+
+    // The chart's legend keeps the note of the scale; its description the whole name.
+    window.tableView->setCurrentIndex(view().index(row, 0));
+    EXPECT_EQ(window.chart->legendEntries().value(1), whole.left(59) + "… – jobb tengely");
+    EXPECT_TRUE(window.chart->accessibleDescription().contains(whole + ", jobb tengely: 1. forduló: 1,"));
 }
 
 TEST_F(LongNames, ShortNamesKeepTheWidthTheyAskFor)
