@@ -34,7 +34,9 @@ class HistoryWatch;
 // a report added, written or removed is read again. The rows can be filtered
 // by name and sorted by any column; the selection copies as tab-separated
 // text with its names and headings, and the table saves as CSV in two forms.
-// Esc and Ctrl+W close it.
+// The names take at most half of the table, so that a long one never hides
+// the turns. Its title names the character and the folder; its parts carry
+// names for screen readers. Esc and Ctrl+W close it.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
