@@ -28,4 +28,9 @@ QString shortFolderName(const QString& absoluteFolder, const QString& home)
     return QDir::toNativeSeparators(folder);
 }
 
+QString folderTitle(const std::filesystem::path& folder)
+{
+    return shortFolderName(folderText(folder), QDir::homePath());
+}
+
 } // namespace varnok

@@ -20,4 +20,8 @@ std::filesystem::path folderPath(const QString& folder);
 // separators as the platform writes them.
 QString shortFolderName(const QString& absoluteFolder, const QString& home);
 
+// A folder as a window's title names it: absolute, the user's home folder
+// shortened to "~".
+QString folderTitle(const std::filesystem::path& folder);
+
 } // namespace varnok

@@ -37,6 +37,14 @@ const UnreadLook unreadLooks[] = {
      QScatterSeries::MarkerShapeCircle},
 };
 
+// A name as the legend shows it: a long one cut short, so that the note of
+// its scale stays in sight (the scale's title and the description hold it).
+QString legendName(const QString& name)
+{
+    constexpr int longest = 60;
+    return name.size() <= longest ? name : name.left(longest - 1) + QStringLiteral("…");
+}
+
 // A line's pieces: the points of the columns whose count is known, a new
 // piece after each column whose count is not.
 QList<QList<QPointF>> piecesOf(const HistoryTable& table, int row, const std::vector<bool>& readSomething)
@@ -70,12 +78,48 @@ QValueAxis* countScale(const QString& title, const QColor& colour)
     return scale;
 }
 
+// The step between a scale's marks: 1, 2, 5, 10, 20, 50 and so on, the
+// first that cuts span into at most five steps.
+qreal wholeStep(qreal span)
+{
+    for (qreal power = 1;; power *= 10)
+        for (const qreal factor : {1, 2, 5})
+            if (span <= 5 * factor * power)
+                return factor * power;
+}
+
+// Counts are whole: the marks stand at whole, distinct numbers from 0 (a
+// count of 0 or 1 reads "0" and "1", never "0, 0, 1, 1" at fractions), with
+// a tenth of room above the highest count.
 void setCountRange(QValueAxis* scale, std::pair<qreal, qreal> values)
 {
     const qreal lowest = std::min<qreal>(0, values.first);
     const qreal highest = std::max<qreal>(1, values.second);
     scale->setRange(lowest, highest + (highest - lowest) / 10);
-    scale->applyNiceNumbers();
+    scale->setTickType(QValueAxis::TicksDynamic);
+    scale->setTickAnchor(0);
+    scale->setTickInterval(wholeStep(highest - lowest));
+}
+
+// What a line shows, for a screen reader: its name and scale, then its
+// count at each turn where it has one.
+QString lineText(const QString& name, const QString& scaleName, const QList<QList<QPointF>>& pieces)
+{
+    QStringList counts;
+    for (const QList<QPointF>& piece : pieces)
+        for (const QPointF& point : piece)
+            counts.append(QStringLiteral("%1. forduló: %2").arg(qRound(point.x())).arg(qRound64(point.y())));
+    if (counts.isEmpty())
+        counts.append(QStringLiteral("nincs adat"));
+    return QStringLiteral("%1, %2: %3.").arg(name, scaleName, counts.join(QStringLiteral(", ")));
+}
+
+QString turnsText(const QList<qreal>& turns)
+{
+    QStringList texts;
+    for (const qreal turn : turns)
+        texts.append(QStringLiteral("%1.").arg(qRound(turn)));
+    return texts.join(QStringLiteral(", ")) + QStringLiteral(" forduló.");
 }
 
 // Marks a legend entry left out (a marker's own visibility follows only once
@@ -104,6 +148,7 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     setMinimumHeight(260);
+    setAccessibleName(QStringLiteral("Grafikon"));
 }
 
 void HistoryChart::setTable(const HistoryTable& table)
@@ -128,6 +173,7 @@ void HistoryChart::clear()
         line.clear();
     scales_ = {};
     marks_.clear();
+    setAccessibleDescription(QString());
 }
 
 void HistoryChart::showRow(int row)
@@ -162,6 +208,19 @@ void HistoryChart::showRow(int row)
         piece->attachAxis(turns);
     for (QLineSeries* piece : pieces_[chosen])
         piece->attachAxis(turns);
+    describe(moneyName, row);
+}
+
+void HistoryChart::describe(const QString& moneyName, int row)
+{
+    QStringList lines{lineText(moneyName, scaleNames[money], pieces(money))};
+    if (scales_[chosen])
+        lines.append(lineText(toQString(table_->rows[static_cast<std::size_t>(row)].name), scaleNames[chosen],
+                              pieces(chosen)));
+    for (const UnreadLook& look : unreadLooks)
+        if (const QList<qreal> turns = markedTurns(look.kind); !turns.isEmpty())
+            lines.append(QStringLiteral("%1: %2").arg(look.legend, turnsText(turns)));
+    setAccessibleDescription(lines.join(QLatin1Char(' ')));
 }
 
 std::pair<qreal, qreal> HistoryChart::drawLine(Line line, int row, const QString& name, QValueAxis* scale)
@@ -170,7 +229,7 @@ std::pair<qreal, qreal> HistoryChart::drawLine(Line line, int row, const QString
     std::vector<QAbstractSeries*> added;
     for (const QList<QPointF>& points : piecesOf(*table_, row, readSomething_)) {
         auto* piece = new QLineSeries;
-        piece->setName(QStringLiteral("%1 – %2").arg(name, scaleNames[line]));
+        piece->setName(QStringLiteral("%1 – %2").arg(legendName(name), scaleNames[line]));
         piece->setPen(QPen(lineColours[line], 2));
         piece->setPointsVisible(true);
         piece->setMarkerSize(6); // a turn alone between two breaks still shows

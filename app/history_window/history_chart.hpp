@@ -23,7 +23,9 @@ namespace varnok {
 // report from which nothing was read (not even the money); a report without
 // the money breaks the money's line. A chosen item absent from a report that
 // was read counts 0. Missing and failed turns stand as hatched bands, as in
-// the table, with a mark on the turn axis.
+// the table, with a mark on the turn axis. The counts' scales mark whole
+// numbers only. The accessible description says in words what is drawn: each
+// line with its count at each turn, and the turns marked.
 class HistoryChart : public QChartView {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ private:
     // Draws the pieces of a line on the scale, and gives the range of their values.
     std::pair<qreal, qreal> drawLine(Line line, int row, const QString& name, QValueAxis* scale);
     void markUnread(QValueAxis* turns, QValueAxis* scale);
+    void describe(const QString& moneyName, int row);
 
     const HistoryTable* table_ = nullptr;
     std::vector<bool> readSomething_; // per column: a report from which something was read

@@ -37,6 +37,7 @@ HistoryDifference::HistoryDifference(std::string code, QWidget* parent) : QWidge
     comparedLabel->setWordWrap(true);
     listing = new QPlainTextEdit(this);
     listing->setObjectName(QStringLiteral("differenceListing"));
+    listing->setAccessibleName(QStringLiteral("Két forduló listája"));
     listing->setReadOnly(true);
     listing->setLineWrapMode(QPlainTextEdit::NoWrap);
     listing->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)); // the numbers stand in a column

@@ -123,6 +123,7 @@ QVariant HistoryModel::nameData(int row, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+    case Qt::ToolTipRole: // whole where the column elides it
         return toQString(table_.rows[static_cast<std::size_t>(row)].name);
     case Qt::FontRole:
         if (row == HistoryTable::moneyRow) {

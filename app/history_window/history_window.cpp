@@ -5,6 +5,7 @@
 
 #include "app/controls/qt_text.hpp"
 #include "app/controls/save_dialogs.hpp"
+#include "app/desktop/folder_names.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
@@ -71,7 +72,8 @@ HistoryWindow::~HistoryWindow() = default;
 void HistoryWindow::buildControls()
 {
     setObjectName(QStringLiteral("Tortenet"));
-    setWindowTitle(QStringLiteral("Történet – %1").arg(toQString(code_)));
+    // Named as the main window is: what is shown, then the folder.
+    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(toQString(code_), folderTitle(folder_.directory())));
     resize(900, 720);
 
     auto* filterLabel = new QLabel(QStringLiteral("&Szűrés:"), this);
@@ -80,6 +82,7 @@ void HistoryWindow::buildControls()
     filterEdit->setPlaceholderText(QStringLiteral("tárgy neve vagy részlete"));
     filterEdit->setClearButtonEnabled(true);
     filterLabel->setBuddy(filterEdit);
+    filterEdit->setAccessibleName(QStringLiteral("Szűrés"));
     copyButton = new QPushButton(QStringLiteral("&Másolás"), this);
     saveButton = new QPushButton(QStringLiteral("Mentés &CSV-ként…"), this);
 
@@ -98,14 +101,19 @@ void HistoryWindow::buildControls()
     tableView->verticalHeader()->hide();
     tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     tableView->setWordWrap(false);
+    tableView->setTextElideMode(Qt::ElideRight);
+    tableView->setAccessibleName(QStringLiteral("Tárgyak fordulónként"));
     chart = new HistoryChart(this);
     difference = new HistoryDifference(code_, this);
     tabs = new QTabWidget(this);
     tabs->addTab(chart, QStringLiteral("&Grafikon"));
     tabs->addTab(difference, QStringLiteral("&Két forduló"));
+    tabs->setAccessibleName(QStringLiteral("Grafikon és Két forduló"));
 
     // The view's own Ctrl+C copies one cell; the whole selection is wanted.
     tableView->installEventFilter(this);
+    // Its resizing keeps the names column to half of it.
+    tableView->viewport()->installEventFilter(this);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(filterLabel);
@@ -132,6 +140,7 @@ void HistoryWindow::buildControls()
     connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_->setNameFilter(text);
         showCounts();
+        showChosenRow(); // a row the filter hides leaves the chart
     });
     connect(copyButton, &QPushButton::clicked, this, &HistoryWindow::copySelection);
     connect(saveButton, &QPushButton::clicked, this, &HistoryWindow::saveCsv);
@@ -225,6 +234,8 @@ void HistoryWindow::showHistory(HistoryTable table)
     reportsStatus_ = QStringLiteral("%1 jelentés").arg(reports);
     showCounts();
     tableView->resizeColumnsToContents();
+    namesWidth_ = tableView->columnWidth(0);
+    fitNameColumn();
 
     int chosenRow = 0;
     for (int row = 0; row < static_cast<int>(shown.rows.size()); ++row)
@@ -266,6 +277,14 @@ void HistoryWindow::showChosenRow()
 {
     const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
     chart->showRow(current.isValid() ? model_->tableRow(current.row()) : -1);
+}
+
+// A long name would push every turn column out of sight: the names take at
+// most half of the table, elided there and whole in their tooltips.
+void HistoryWindow::fitNameColumn()
+{
+    if (namesWidth_ > 0)
+        tableView->setColumnWidth(0, std::min(namesWidth_, tableView->viewport()->width() / 2));
 }
 
 void HistoryWindow::compareSelectedTurns()
@@ -324,6 +343,8 @@ QString HistoryWindow::selectionAsText() const
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tableView->viewport() && event->type() == QEvent::Resize)
+        fitNameColumn();
     if (watched == tableView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();

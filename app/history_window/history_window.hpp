@@ -34,7 +34,9 @@ class HistoryWatch;
 // a report added, written or removed is read again. The rows can be filtered
 // by name and sorted by any column; the selection copies as tab-separated
 // text with its names and headings, and the table saves as CSV in two forms.
-// Esc and Ctrl+W close it.
+// The names take at most half of the table, so that a long one never hides
+// the turns. Its title names the character and the folder; its parts carry
+// names for screen readers. Esc and Ctrl+W close it.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     HistoryChart* chart;
     HistoryDifference* difference;
 
+    const ReportFolder& folder() const { return folder_; }
+    const std::string& code() const { return code_; } // code page 1250
     HistoryModel& model() { return *model_; }
     HistoryLoader& loader() { return *loader_; }
 
@@ -81,6 +85,7 @@ private:
     void showStopped(const QString& status);
     void showCounts();
     void showChosenRow();
+    void fitNameColumn();
     void compareSelectedTurns();
     void watchReports();
 
@@ -91,6 +96,7 @@ private:
     HistoryLoader* loader_;
     HistoryWatch* watch_;
     QString reportsStatus_; // the count line's part about the reports
+    int namesWidth_ = 0;    // the width the names column's contents ask for
     std::string readState_; // the reports as the latest reading found them (reportsState)
 };
 

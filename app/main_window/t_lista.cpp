@@ -14,7 +14,7 @@
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
-#include "app/history_window/history_window.hpp"
+#include "app/history_window/history_windows.hpp"
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
 #include "app/memo/result_memo_accessible.hpp"
@@ -277,13 +277,7 @@ void TLista::Button1Click()
     runComparison(folder, chosenCode(), fromQString(fordszam->text()), lists, progress, memo, messages);
 }
 
-HistoryWindow* TLista::openHistory(const std::string& code)
-{
-    auto* window = new HistoryWindow(folder_, code, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
-}
+HistoryWindow* TLista::openHistory(const std::string& code) { return showHistoryWindow(*this, folder_, code); }
 
 void TLista::FormClose()
 {
@@ -339,7 +333,7 @@ void TLista::showTitle()
         const std::int64_t turn = turnBoxValue(fromQString(shownPair_->turnText));
         title += QStringLiteral(" – %1 %2–%3").arg(toQString(shownPair_->code)).arg(turn - 1).arg(turn);
     }
-    title += QStringLiteral(" – ") + shortFolderName(folderText(folder_.directory()), QDir::homePath());
+    title += QStringLiteral(" – ") + folderTitle(folder_.directory());
     setWindowTitle(title);
 }
 
@@ -373,6 +367,7 @@ void TLista::openFolder(const std::filesystem::path& directory)
     }
     folder_ = std::move(chosen);
     *lastTurns = std::move(scanned);
+    closeHistoryWindowsOutside(*this, folder_);
     // The listing belongs to the folder left.
     eredm->setPlainText(QString());
     shownPair_.reset();

@@ -88,7 +88,9 @@ public:
     std::unique_ptr<TStringList> resultLines;
 
     // Opens the history window ("Történet") of the character code (code page
-    // 1250), a window of its own that closes with this one.
+    // 1250), a window of its own that closes with this one; brings it to the
+    // front when it is open. Another folder chosen closes the history windows
+    // of the folder left.
     HistoryWindow* openHistory(const std::string& code);
 
 protected:

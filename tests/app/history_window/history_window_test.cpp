@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/controls/save_dialogs.hpp"
+#include "app/desktop/folder_names.hpp"
 #include "app/desktop/folder_watch.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
+#include "app/history_window/history_fixture.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_window.hpp"
-#include "app/window_fixture.hpp"
 #include "support/turn_report_text.hpp"
 
 #include "app/memo/result_memo.hpp"
@@ -44,80 +45,15 @@ namespace {
 
 using testing::ElementsAre;
 
-// How long a test waits for the history to read or follow its reports: far
-// above what that takes even in a sanitizer build on a busy machine, as a
-// wait that ends early costs nothing.
-constexpr int waitMilliseconds = 120'000;
-
-// Waits until done, at most limit.
-bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::milliseconds(waitMilliseconds))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// The history window opened from the main window over report files.
-class HistoryWindowTest : public test::WindowTest {
-protected:
-    HistoryWindow* history = nullptr;
-
-    void TearDown() override
-    {
-        SaveDialogs::setTestHook({});
-        WindowTest::TearDown();
-    }
-
-    void copyExamples()
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
-            std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
-    }
-
-    // Opens the main window, presses "Történet…" and waits for the table.
-    HistoryWindow& openHistory()
-    {
-        TLista& lista = open();
-        QTest::mouseClick(lista.historyButton, Qt::LeftButton);
-        history = lista.findChild<HistoryWindow*>();
-        EXPECT_NE(history, nullptr);
-        EXPECT_TRUE(waitUntil([this] { return !history->loader().running(); }));
-        return *history;
-    }
-
-    // What the view shows, by its rows and columns.
-    QAbstractItemModel& view() const { return *history->tableView->model(); }
-    QVariant cell(int row, int column, int role = Qt::DisplayRole) const
-    {
-        return view().index(row, column).data(role);
-    }
-    QStringList headings() const
-    {
-        QStringList texts;
-        for (int column = 0; column < view().columnCount(); ++column)
-            texts << view().headerData(column, Qt::Horizontal).toString();
-        return texts;
-    }
-    QStringList names() const
-    {
-        QStringList texts;
-        for (int row = 0; row < view().rowCount(); ++row)
-            texts << cell(row, 0).toString();
-        return texts;
-    }
-    int rowNamed(const QString& name) const { return static_cast<int>(names().indexOf(name)); }
-};
+using test::HistoryWindowTest;
+using test::waitMilliseconds;
+using test::waitUntil;
 
 TEST_F(HistoryWindowTest, ShowsEveryTurnOfTheChosenCharacter)
 {
     copyExamples();
     HistoryWindow& window = openHistory();
-    EXPECT_EQ(window.windowTitle(), "Történet – TARK");
+    EXPECT_EQ(window.windowTitle(), "Történet – TARK – " + folderTitle(dir.path()));
     EXPECT_THAT(headings(), ElementsAre("Tárgy", "11", "12", "13"));
     EXPECT_THAT(names(), ElementsAre("arany (50)", "bőrvért (kopott)", "fáklya", "gyógyital", "hosszú kard",
                                      "kerek pajzs", "kötél", "kulacs 3 víz", "nyílvessző"));
@@ -556,7 +492,7 @@ TEST_F(HistoryWindowTest, ControlHOpensTheHistoryOfTheChosenCharacter)
     QTest::keyClick(&lista, Qt::Key_H, Qt::ControlModifier);
     auto* window = lista.findChild<HistoryWindow*>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Történet – TARK");
+    EXPECT_EQ(window->windowTitle(), "Történet – TARK – " + folderTitle(dir.path()));
 }
 
 TEST_F(HistoryWindowTest, TheButtonStandsInTheFreeSpaceUnderMehet)

@@ -11,64 +11,18 @@ selection set through AT-SPI and the text-changed events of the run must be
 what the memo holds. Exit status 0 when all holds, 1 otherwise.
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from atspi_support import application, check, failures, find, varnok_on_examples, wait_for  # noqa: E402
+
 program, examples, expected_file = sys.argv[1:4]
 expected = open(expected_file, encoding="cp1250").read().replace("\r\n", "\n")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    if predicate(root):
-        return root
-    for index in range(root.childCount):
-        found = find(root.getChildAtIndex(index), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def wait_for(get, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = get()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    return None
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-folder = tempfile.mkdtemp()
-for name in os.listdir(examples):
-    shutil.copy(os.path.join(examples, name), folder)
-settings = tempfile.mkdtemp()  # no size or folder the user's settings keep
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=settings)
-varnok = subprocess.Popen([program, folder], env=environment)
-try:
+with varnok_on_examples(program, examples) as varnok:
     app = wait_for(lambda: application(varnok.pid))
     check(app is not None, "varnok on the AT-SPI bus")
     if app is None:
@@ -114,9 +68,4 @@ try:
           "the selection read back: %d %r" % (text.getNSelections(), text.getSelection(0)))
     check(text.setCaretOffset(3) and text.caretOffset == 3 and text.getNSelections() == 0,
           "the caret moved, the selection gone")
-finally:
-    varnok.terminate()
-    varnok.wait(10)
-    shutil.rmtree(folder)
-    shutil.rmtree(settings)
 sys.exit(1 if failures else 0)
