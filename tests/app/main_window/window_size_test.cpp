@@ -5,7 +5,9 @@
 #include "app/memo/result_memo.hpp"
 #include "app/window_fixture.hpp"
 
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -74,6 +76,36 @@ TEST_F(WindowSize, ASizeTheUserChoseIsRemembered)
 
     rememberWindowSize(QSize(300, 100));
     EXPECT_EQ(open().size(), QSize(507, 177));
+}
+
+// The window always fits the screen: a remembered size larger than the
+// screen's free area is shrunk to it, and a window that would reach past the
+// screen's edge from its place is moved onto it; the default start stays
+// where the layout puts it, to the pixel.
+TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
+{
+    writeReports({"ABCD_6.htm"});
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto placeOf = [](TLista& lista) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        return QRect(lista.pos(), lista.frameGeometry().size());
+    };
+
+    TLista& atStart = open();
+    EXPECT_EQ(placeOf(atStart), QRect(299, 232, 507, 177));
+    window->close();
+
+    rememberWindowSize(free.size() + QSize(300, 200));
+    TLista& large = open();
+    EXPECT_EQ(large.size(), free.size());
+    EXPECT_TRUE(free.contains(placeOf(large))) << free.width() << "x" << free.height();
+    window->close();
+
+    const QSize fits = free.size() - QSize(100, 100); // fits, but not from the layout's place
+    rememberWindowSize(fits);
+    TLista& moved = open();
+    EXPECT_EQ(moved.size(), fits);
+    EXPECT_TRUE(free.contains(placeOf(moved)));
 }
 
 } // namespace
