@@ -81,18 +81,25 @@ TEST_F(WindowSize, ASizeTheUserChoseIsRemembered)
 // The window always fits the screen: a remembered size larger than the
 // screen's free area is shrunk to it, and a window that would reach past the
 // screen's edge from its place is moved onto it; the default start stays
-// where the layout puts it, to the pixel.
+// where the layout puts it, to the pixel, on a screen it fits (the offscreen
+// platform's is 800 pixels wide, 6 too few). The frame is the window
+// manager's to place: a window is not framed before it is shown.
 TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
 {
     writeReports({"ABCD_6.htm"});
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     const auto placeOf = [](TLista& lista) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&lista));
-        return QRect(lista.pos(), lista.frameGeometry().size());
+        return QRect(lista.pos(), lista.size());
     };
 
+    const QRect layoutPlace(299, 232, 507, 177);
     TLista& atStart = open();
-    EXPECT_EQ(placeOf(atStart), QRect(299, 232, 507, 177));
+    if (free.contains(layoutPlace))
+        EXPECT_EQ(placeOf(atStart), layoutPlace);
+    else
+        EXPECT_TRUE(free.contains(placeOf(atStart)));
+    EXPECT_EQ(atStart.size(), layoutPlace.size());
     window->close();
 
     rememberWindowSize(free.size() + QSize(300, 200));
