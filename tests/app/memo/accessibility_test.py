@@ -97,22 +97,26 @@ try:
               ((value.currentValue, value.minimumValue, value.maximumValue),))
         value.currentValue = 12
         previous = find(app, lambda a: a.name == "Előző forduló")
-        shown = wait_for(lambda: previous.queryText().getText(0, -1) == "11" or None, 5)
+        shown = wait_for(lambda: previous.queryText().getText(0, -1) == "11" or None)
         check(value.currentValue == 12 and shown, "a value set through AT-SPI: %r" % value.currentValue)
         value.currentValue = 13
-        wait_for(lambda: value.currentValue == 13 or None, 5)
+        wait_for(lambda: value.currentValue == 13 or None)
 
     # The run fills the memo: a screen reader hears of it by text-changed events.
     inserted = []
 
+    loop = GLib.MainLoop()
+
     def on_event(event):
         if event.source == memo:
             inserted.append(event.any_data)
+            # A busy machine may be slow to send it; a second event would
+            # come soon after the first.
+            GLib.timeout_add(1000, loop.quit)
 
     pyatspi.Registry.registerEventListener(on_event, "object:text-changed:insert")
-    loop = GLib.MainLoop()
     GLib.timeout_add(300, lambda: button.queryAction().doAction(0) and False)
-    GLib.timeout_add(3000, loop.quit)
+    GLib.timeout_add(30000, loop.quit)
     loop.run()
     pyatspi.Registry.deregisterEventListener(on_event, "object:text-changed:insert")
 
