@@ -9,6 +9,7 @@
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "report/name_comparison.hpp"
+#include "report/save_failure.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
@@ -42,6 +43,7 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
                    const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages)
 {
     progress.setPosition(0);
+    memo.clear();
     for (TStringList* list :
          {&lists.prevReport, &lists.curReport, &lists.prevStart, &lists.prevEnd, &lists.curStart, &lists.curEnd})
         list->clear();
@@ -84,7 +86,13 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     const auto existing = folder.findRegularFile(fileName);
     // Beside the chosen turn's report, its name spelled like that report's.
     const auto path = existing ? *existing : folder.pathBeside(fileName, *currentPath);
-    inFile(fileName, [&] { saveToFile(lists.resultLines, path, fileName); });
+    // The error names the file itself; its detail says where and why.
+    try {
+        saveToFile(lists.resultLines, path, fileName);
+    } catch (Error& error) {
+        error.setDetail(saveFailureDetail(path, error.message() == streamWriteError().message()));
+        throw;
+    }
 }
 
 } // namespace varnok

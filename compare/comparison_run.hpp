@@ -29,6 +29,8 @@ struct ComparisonLists {
 class ListingView {
 public:
     virtual ~ListingView() = default;
+    // Empties the view: a run starts so, and a listing shown is its own.
+    virtual void clear() {}
     virtual void showLines(const TStringList& lines) = 0;
 };
 
@@ -42,7 +44,7 @@ public:
 // The turn box's value: its text as a whole number, 0 when it is none.
 std::int32_t turnBoxValue(std::string_view text);
 
-// One comparison: loads the reports of turns N-1 and N of the character,
+// One comparison: empties the memo, loads the reports of turns N-1 and N of the character,
 // refuses ("Két egymást követő fordulóra van szükségem!") when either is not
 // a regular file, and refuses with the error notATurnReport(), naming the
 // file, a report that has lines but no section text. Then extracts both,
@@ -50,7 +52,8 @@ std::int32_t turnBoxValue(std::string_view text);
 // of N, shows the listing and saves it as the result file (its name spelled
 // like the chosen turn's report), moving progress 0, 5, 10, ..., 100. An
 // error ends the run where it happens, naming the file it came from; the
-// listing is shown only once it is complete.
+// listing is shown only once it is complete. A result file that cannot be
+// saved fails with the file's error, whose detail names its path and why.
 void runComparison(const ReportFolder& folder, std::string_view code, std::string_view turnText,
                    const ComparisonLists& lists, ProgressIndicator& progress, ListingView& memo, MessageSink& messages);
 

@@ -6,6 +6,7 @@
 #include "inventory/progress_shares.hpp"
 #include "inventory/report_line_cleaner.hpp"
 #include "inventory/report_texts.hpp"
+#include "report/error.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"
 #include "storage/bytes_present.hpp"
@@ -49,6 +50,9 @@ std::string moneyEntry(std::string_view text)
     return entry;
 }
 
+// Follows the error box's "Fájl: NAME" line: "– üres, egy sora sincs."
+constexpr std::string_view emptyReportDetail = "üres, egy sora sincs."_cp;
+
 } // namespace
 
 void readSections(TStringList& report, TStringList& heldLines, TStringList& changeLines, ProgressIndicator& progress,
@@ -60,6 +64,13 @@ void readSections(TStringList& report, TStringList& heldLines, TStringList& chan
     int processed = 0;
     int fileLine = 0;
     int piecesAhead = 0; // pieces cut off the current file line, not yet visited
+    if (report.count() == 0) {
+        // The first visit reads a line that is not there, as the old tool
+        // did; the detail tells the user why.
+        Error error = listIndexError(0);
+        error.setDetail(std::string(emptyReportDetail));
+        throw error;
+    }
     do {
         const int countBefore = report.count();
         const std::string_view text = cleaner.clean(report, processed);

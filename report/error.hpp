@@ -20,6 +20,10 @@ public:
     const std::string& message() const noexcept { return message_; }
     const std::string& file() const noexcept { return file_; }
     int line() const noexcept { return line_; } // 0: not known
+    // What the user is told beyond the message (code page 1250), on a line
+    // of its own after the file: why it happened, or what to look at. Empty
+    // when there is nothing to add.
+    const std::string& detail() const noexcept { return detail_; }
 
     // Name the file and the line the error came from, unless an inner step
     // named them already.
@@ -33,11 +37,13 @@ public:
         if (line_ == 0)
             line_ = line;
     }
+    void setDetail(std::string detail) { detail_ = std::move(detail); }
 
 private:
     std::string message_;
     std::string file_;
     int line_ = 0;
+    std::string detail_;
 };
 
 // Runs operation; an Error it throws leaves naming file, unless it names one.

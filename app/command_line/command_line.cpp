@@ -168,17 +168,29 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     SilentProgress progress;
     KeptListing listing;
     KeptMessage refusal;
+    // A listing shown before an error (one that could not be saved) is
+    // printed first, as the window shows it under the error box.
+    const auto printListing = [&] {
+        for (const std::string& line : listing.lines())
+            out << terminal.fromProgram(line) << "\n";
+        out.flush();
+    };
     try {
         runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
-        return printError(err, terminal, placeOf(error.file(), error.line()) + errorBoxText(error.message()));
+        printListing();
+        const std::string place = placeOf(error.file(), error.line());
+        printError(err, terminal, place + errorBoxText(error.message()));
+        if (!error.detail().empty())
+            printError(err, terminal, place + error.detail());
+        return failed;
     } catch (const std::exception& error) {
+        printListing();
         return printError(err, terminal, error.what());
     }
     if (refusal.message())
         return printError(err, terminal, *refusal.message());
-    for (const std::string& line : listing.lines())
-        out << terminal.fromProgram(line) << "\n";
+    printListing();
     return done;
 }
 

@@ -11,12 +11,14 @@
 #include <vector>
 
 // What the comparison run shows, kept for the command line to print once the
-// run has ended: a command prints nothing of a run that fails.
+// run has ended: the listing of a run that fails only in saving it, and
+// nothing else of a run that fails.
 namespace varnok {
 
 // Keeps copies of the listing's lines.
 class KeptListing : public ListingView {
 public:
+    void clear() override { lines_.clear(); }
     void showLines(const TStringList& lines) override;
     const std::vector<std::string>& lines() const { return lines_; }
 

@@ -33,13 +33,18 @@ void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message)
     showError(parent, cp1250Message, {}, 0);
 }
 
-void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line)
+void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line,
+                             std::string_view cp1250Detail)
 {
     QString text = toQString(errorBoxText(cp1250Message));
     if (!cp1250File.empty()) {
         text += QStringLiteral("\nFájl: ") + toQString(cp1250File);
         if (line > 0)
             text += QStringLiteral(", %1. sor").arg(line);
+        if (!cp1250Detail.empty())
+            text += QStringLiteral(" – ") + toQString(cp1250Detail);
+    } else if (!cp1250Detail.empty()) {
+        text += QLatin1Char('\n') + toQString(cp1250Detail);
     }
     show(parent, Kind::error, text);
 }

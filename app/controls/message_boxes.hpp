@@ -28,8 +28,11 @@ public:
     // Shows message by the error box's period rule.
     static void showError(QWidget* parent, std::string_view cp1250Message);
     // The same for an error that came from a file: a second line names the
-    // file and, when known (above 0), the line.
-    static void showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line);
+    // file and, when known (above 0), the line, followed by the detail after
+    // a dash ("Fájl: NAME, 4. sor – DETAIL"); the detail alone when the error
+    // names no file.
+    static void showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line,
+                          std::string_view cp1250Detail = {});
 
 private:
     static void show(QWidget* parent, Kind kind, const QString& text);

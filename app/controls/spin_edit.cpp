@@ -6,6 +6,7 @@
 #include "app/controls/qt_text.hpp"
 #include "report/whole_number.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     acceptedText_ = lineEdit()->text();
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
         acceptedText_ = text;
+        QAccessibleValueChangeEvent changed(this, value());
+        QAccessible::updateAccessibility(&changed);
         emit textChanged();
     });
     connect(lineEdit(), &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
@@ -61,6 +64,10 @@ void SpinEdit::setValue(std::int32_t value)
     if (written != text())
         lineEdit()->setText(written);
 }
+
+std::int32_t SpinEdit::minimum() { return std::numeric_limits<std::int32_t>::min(); }
+
+std::int32_t SpinEdit::maximum() { return std::numeric_limits<std::int32_t>::max(); }
 
 void SpinEdit::stepBy(int steps)
 {

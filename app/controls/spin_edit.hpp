@@ -16,14 +16,25 @@ namespace varnok {
 // that holds anything else is refused with a beep and the text stays; Enter
 // beeps too. textChanged() is
 // raised on every change of the text, never when the same text is set again.
+//
+// Screen readers read the value, its range (the whole 32-bit range: the box
+// has no limits) and its step through the properties below, as they read a
+// spin box's.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY textChanged)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
     QString text() const;
     std::int32_t value() const;
     void setValue(std::int32_t value);
+    static std::int32_t minimum();
+    static std::int32_t maximum();
+    static int stepSize() { return 1; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;

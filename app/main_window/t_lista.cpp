@@ -36,7 +36,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -183,7 +185,44 @@ void TLista::buildControls()
 
     if (const auto size = rememberedWindowSize())
         resize(size->expandedTo(layoutSize));
+    fitToScreen();
+
+    // Enter in the turn box or on the character box runs "Mehet", as a
+    // default button would.
+    fordszam->installEventFilter(this);
+    Karszam->installEventFilter(this);
 }
+
+void TLista::fitToScreen()
+{
+    const QRect free = screen()->availableGeometry();
+    // Before the window is shown it has no frame yet; the window manager
+    // keeps the frame it adds on the screen.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitting = size().boundedTo(free.size() - frame).expandedTo(minimumSize());
+    if (fitting != size())
+        resize(fitting);
+    QRect outer(pos(), fitting + frame);
+    outer.moveRight(std::min(outer.right(), free.right()));
+    outer.moveBottom(std::min(outer.bottom(), free.bottom()));
+    outer.moveLeft(std::max(outer.left(), free.left()));
+    outer.moveTop(std::max(outer.top(), free.top()));
+    if (outer.topLeft() != pos())
+        move(outer.topLeft());
+}
+
+bool TLista::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == fordszam || watched == Karszam) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 
 void TLista::buildContextMenu()
 {
@@ -226,7 +265,7 @@ void TLista::dispatch(Handler handler)
     try {
         handler();
     } catch (const Error& error) {
-        MessageBoxes::showError(this, error.message(), error.file(), error.line());
+        MessageBoxes::showError(this, error.message(), error.file(), error.line(), error.detail());
     } catch (const std::exception& error) {
         MessageBoxes::showError(this, fromQString(QString::fromLocal8Bit(error.what())));
     }
@@ -264,8 +303,9 @@ void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(f
 void TLista::Button1Click()
 {
     ProgressBarAdapter progress(*Progress);
-    MemoAdapter memo(*eredm, [this, pair = ShownPair{chosenCode(), fordszam->text()}] {
-        shownPair_ = pair;
+    // The title names the pair only while the memo shows its listing.
+    MemoAdapter memo(*eredm, [this, pair = ShownPair{chosenCode(), fordszam->text()}](bool listing) {
+        shownPair_ = listing ? std::optional(pair) : std::nullopt;
         showTitle();
     });
     PlainMessageAdapter messages(this);

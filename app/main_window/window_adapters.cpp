@@ -24,7 +24,14 @@ void MemoAdapter::showLines(const TStringList& lines)
     shown.emplace_back(); // after the last line break
     memo_.setLines(std::move(shown));
     if (shown_)
-        shown_();
+        shown_(true);
+}
+
+void MemoAdapter::clear()
+{
+    memo_.setLines({});
+    if (shown_)
+        shown_(false);
 }
 
 void PlainMessageAdapter::showMessage(std::string_view cp1250Text) { MessageBoxes::showPlain(parent_, cp1250Text); }

@@ -28,16 +28,20 @@ private:
     QProgressBar& bar_;
 };
 
-// Replaces the memo's text by the lines, each followed by a line break, then
-// tells shown.
+// Replaces the memo's text by the lines, each followed by a line break, or
+// empties it; then tells shown whether it shows a listing.
 class MemoAdapter : public ListingView {
 public:
-    explicit MemoAdapter(ResultMemo& memo, std::function<void()> shown = {}) : memo_(memo), shown_(std::move(shown)) {}
+    explicit MemoAdapter(ResultMemo& memo, std::function<void(bool listing)> shown = {})
+        : memo_(memo), shown_(std::move(shown))
+    {
+    }
+    void clear() override;
     void showLines(const TStringList& lines) override;
 
 private:
     ResultMemo& memo_;
-    std::function<void()> shown_;
+    std::function<void(bool listing)> shown_;
 };
 
 class PlainMessageAdapter : public MessageSink {

@@ -171,8 +171,8 @@ void ResultMemo::announceCursor()
 
 void ResultMemo::announceReplaced(int offset, const QString& removed, const QString& inserted)
 {
-    if (!QAccessible::isActive())
-        return;
+    if (!QAccessible::isActive() || (removed.isEmpty() && inserted.isEmpty()))
+        return; // nothing changed: nothing to tell
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(this, offset, inserted);
         QAccessible::updateAccessibility(&event);

@@ -12,7 +12,8 @@
 namespace varnok {
 
 // The result memo: a plain text edit for a fixed-pitch font whose long lines
-// wrap at the view's width, with a vertical scroll bar only. It lays out and
+// wrap at their spaces within the view's width (a word longer than a row is
+// broken), with a vertical scroll bar only. It lays out and
 // paints only the rows in view, so a listing of any size (one line of
 // megabytes, hundreds of thousands of lines) shows at once. The user may
 // select (mouse and keyboard), copy, cut, paste, edit the text and undo the

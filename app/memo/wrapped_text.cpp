@@ -12,6 +12,9 @@ namespace {
 
 bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
+// A blank a row may end after; a no-break space is none.
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
 int length(const QString& text) { return static_cast<int>(text.size()); }
 
 } // namespace
@@ -27,7 +30,7 @@ void WrappedText::setText(const QString& text)
         start = lineEnd + 1;
     }
     lines_.push_back(text.mid(start));
-    recountRowsFrom(0);
+    rewrap(0, lineCount());
 }
 
 void WrappedText::setLines(std::vector<QString> lines)
@@ -35,7 +38,7 @@ void WrappedText::setLines(std::vector<QString> lines)
     lines_ = std::move(lines);
     if (lines_.empty())
         lines_.emplace_back();
-    recountRowsFrom(0);
+    rewrap(0, lineCount());
 }
 
 QString WrappedText::text() const { return textBetween({}, end()); }
@@ -66,21 +69,43 @@ void WrappedText::setColumns(int columns)
     if (columns == columns_)
         return;
     columns_ = columns;
-    recountRowsFrom(0);
+    rewrap(0, lineCount());
 }
 
-int WrappedText::rowsOf(const QString& line) const
+int WrappedText::rowEnd(const QString& line, int start) const
 {
-    return std::max(1, static_cast<int>((line.size() + columns_ - 1) / columns_));
+    const int size = length(line);
+    const int full = start + columns_;
+    if (full >= size)
+        return size;
+    // Blanks at the edge hang past it; the row ends after the last of them.
+    if (isBlank(line[full])) {
+        int end = full;
+        while (end < size && isBlank(line[end]))
+            ++end;
+        return end;
+    }
+    // The last blank before the edge that a word follows.
+    for (int end = full; end > start; --end)
+        if (isBlank(line[end - 1]) && !isBlank(line[end]))
+            return end;
+    return full; // one word fills the row: broken where the row is full
 }
 
-void WrappedText::recountRowsFrom(int line)
+void WrappedText::rewrap(int first, int last)
 {
+    wraps_.resize(lines_.size());
+    for (int index = first; index < last; ++index) {
+        const QString& text = lines_[static_cast<std::size_t>(index)];
+        std::vector<int>& wraps = wraps_[static_cast<std::size_t>(index)];
+        wraps.clear();
+        for (int start = rowEnd(text, 0); start < length(text); start = rowEnd(text, start))
+            wraps.push_back(start);
+    }
     firstRows_.resize(lines_.size() + 1);
-    if (line == 0)
-        firstRows_[0] = 0;
-    for (std::size_t i = static_cast<std::size_t>(line); i < lines_.size(); ++i)
-        firstRows_[i + 1] = firstRows_[i] + rowsOf(lines_[i]);
+    firstRows_[0] = 0;
+    for (std::size_t i = static_cast<std::size_t>(first); i < lines_.size(); ++i)
+        firstRows_[i + 1] = firstRows_[i] + 1 + static_cast<int>(wraps_[i].size());
 }
 
 TextRow WrappedText::row(int index) const
@@ -88,14 +113,19 @@ TextRow WrappedText::row(int index) const
     index = std::clamp(index, 0, rowCount() - 1);
     const auto after = std::upper_bound(firstRows_.begin(), firstRows_.end() - 1, index);
     const int lineIndex = static_cast<int>(after - firstRows_.begin()) - 1;
-    const int firstColumn = (index - firstRows_[static_cast<std::size_t>(lineIndex)]) * columns_;
-    return {lineIndex, firstColumn, std::min(columns_, length(line(lineIndex)) - firstColumn)};
+    const std::vector<int>& wraps = wraps_[static_cast<std::size_t>(lineIndex)];
+    const auto inLine = static_cast<std::size_t>(index - firstRows_[static_cast<std::size_t>(lineIndex)]);
+    const int firstColumn = inLine == 0 ? 0 : wraps[inLine - 1];
+    const int end = inLine < wraps.size() ? wraps[inLine] : length(line(lineIndex));
+    return {lineIndex, firstColumn, end - firstColumn};
 }
 
 int WrappedText::rowOf(TextPosition position) const
 {
-    const int rows = rowsOf(line(position.line));
-    return firstRows_[static_cast<std::size_t>(position.line)] + std::min(position.column / columns_, rows - 1);
+    // A position at a wrap starts the next row.
+    const std::vector<int>& wraps = wraps_[static_cast<std::size_t>(position.line)];
+    const auto rowsBefore = std::upper_bound(wraps.begin(), wraps.end(), position.column) - wraps.begin();
+    return firstRows_[static_cast<std::size_t>(position.line)] + static_cast<int>(rowsBefore);
 }
 
 TextPosition WrappedText::positionInRow(int rowIndex, int column) const
@@ -110,7 +140,7 @@ TextPosition WrappedText::insert(TextPosition position, const QString& text)
     QString& first = lines_[static_cast<std::size_t>(position.line)];
     if (pieces.size() == 1) {
         first.insert(position.column, text);
-        recountRowsFrom(position.line);
+        rewrap(position.line, position.line + 1);
         return {position.line, position.column + length(text)};
     }
     const QString tail = first.mid(position.column);
@@ -120,7 +150,8 @@ TextPosition WrappedText::insert(TextPosition position, const QString& text)
     const TextPosition after{position.line + static_cast<int>(added.size()), length(added.back())};
     added.back().append(tail);
     lines_.insert(lines_.begin() + position.line + 1, added.begin(), added.end());
-    recountRowsFrom(position.line);
+    wraps_.insert(wraps_.begin() + position.line + 1, added.size(), {});
+    rewrap(position.line, position.line + 1 + static_cast<int>(added.size()));
     return after;
 }
 
@@ -135,8 +166,9 @@ TextPosition WrappedText::remove(TextPosition from, TextPosition to)
         first.truncate(from.column);
         first.append(QStringView(line(to.line)).mid(to.column));
         lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
+        wraps_.erase(wraps_.begin() + from.line + 1, wraps_.begin() + to.line + 1);
     }
-    recountRowsFrom(from.line);
+    rewrap(from.line, from.line + 1);
     return from;
 }
 

@@ -24,10 +24,13 @@ struct TextRow {
     int length = 0;
 };
 
-// The memo's text as lines, wrapped into rows of a fixed number of columns:
-// with a fixed-pitch font a line of L characters takes ceil(L / columns)
-// rows (an empty line one), so finding a row or a position's row is
-// arithmetic on the lines' row counts and never lays any text out.
+// The memo's text as lines, wrapped into rows of a fixed number of columns
+// (the font is fixed pitch) as a word-wrapping text box wraps: a row ends
+// after the last space that lets it fit, the spaces at its end hanging past
+// the edge; a word longer than a row is broken where the row is full. A line
+// that fits takes one row (an empty line too). Each line's wraps are worked
+// out when it changes, so finding a row or a position's row never lays any
+// text out.
 class WrappedText {
 public:
     WrappedText();
@@ -69,11 +72,15 @@ public:
     std::pair<TextPosition, TextPosition> wordAt(TextPosition position) const;
 
 private:
-    int rowsOf(const QString& line) const;
-    // Recounts the rows of the lines from line on.
-    void recountRowsFrom(int line);
+    // Wraps the lines [first, last) anew, then recounts the rows from first on.
+    void rewrap(int first, int last);
+    // Where the row of line that starts at column ends: the line's end, or
+    // the column the next row starts at.
+    int rowEnd(const QString& line, int start) const;
 
     std::vector<QString> lines_;
+    // wraps_[i]: the columns at which the rows of line i after its first start.
+    std::vector<std::vector<int>> wraps_;
     // firstRows_[i] is the first row of line i; the last entry is the row count.
     std::vector<int> firstRows_;
     int columns_ = 1;

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -77,7 +78,7 @@ TEST_F(ComparisonRun, MissingReportIsRefusedAtTen)
     window.run(folder, "ABCD", "7");
     EXPECT_THAT(window.messages, ElementsAre(refusal));
     EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10));
-    EXPECT_THAT(window.memo, ElementsAre(earlier));
+    EXPECT_THAT(window.memo, IsEmpty()); // emptied at the start: no earlier pair's listing under this turn
     EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
     EXPECT_THAT(linesOf(window.curReport), ElementsAre("1 x")); // the one that existed is loaded
 }
@@ -174,7 +175,7 @@ TEST_F(ComparisonRun, EmptyPreviousReportFailsAtTen)
     dir.write("ABCD_7.htm", report({"Pénz:1 arany"_cp}));
     EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), "List index out of bounds (0)");
     EXPECT_EQ(window.progress.position(), 10);
-    EXPECT_THAT(window.memo, ElementsAre(earlier));
+    EXPECT_THAT(window.memo, IsEmpty());
     EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
 }
 
@@ -209,10 +210,42 @@ TEST_F(ComparisonRun, ErrorsNameTheFileTheyCameFrom)
     EXPECT_EQ(placeOf(run), "ABCD_7.htm");
     dir.write("ABCD_7.htm", report({"NÁLAD LÉVŐ TÁRGYAK"_cp, "1x kard"}));
     EXPECT_EQ(placeOf(run), "ABCD_7.htm:2");
+}
+
+// A result file that cannot be saved: the error is the file's own ("Cannot
+// create file NAME", naming it once), its detail gives the whole path and the
+// reason; the memo shows the listing.
+TEST_F(ComparisonRun, FailedSaveSaysWhereAndWhyAndKeepsTheListing)
+{
     writeTurns("ABCD_6.htm", "ABCD_7.htm");
-    dir.write("ABCD_6-7.txt", "");
-    std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::owner_read);
-    EXPECT_EQ(placeOf(run), "ABCD_6-7.txt");
+    const std::string whole = std::filesystem::absolute(dir / "ABCD_6-7.txt").lexically_normal().string();
+    const std::string readOnly = std::string("csak olvasható."_cp);
+    const std::string folderHere = std::string("mappa áll."_cp);
+    for (const auto& [what, makeFile, reason] : {
+             std::tuple{"read-only", +[](const std::filesystem::path& file) {
+                            std::ofstream(file) << "";
+                            std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+                        }, readOnly},
+             std::tuple{"a folder", +[](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+                        folderHere},
+         }) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(dir / "ABCD_6-7.txt");
+        makeFile(dir / "ABCD_6-7.txt");
+        window.memo = {earlier};
+        try {
+            window.run(folder, "ABCD", "7");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), "Cannot create file ABCD_6-7.txt");
+            EXPECT_EQ(error.file(), "");
+            EXPECT_THAT(error.detail(), testing::StartsWith(std::string("A fájl nem menthető: "_cp) + whole + std::string(" – "_cp)));
+            EXPECT_THAT(error.detail(), testing::EndsWith(reason));
+        }
+        EXPECT_EQ(window.progress.position(), 100);
+        EXPECT_THAT(window.memo, ElementsAre("     5 arany (50)", "     1 kard", "     1 pajzs"));
+        std::filesystem::permissions(dir / "ABCD_6-7.txt", std::filesystem::perms::owner_all);
+    }
 }
 
 // A file with lines none of which holds a section text is no turn report:
@@ -233,7 +266,7 @@ TEST_F(ComparisonRun, FileThatIsNoTurnReportIsRefusedAtTen)
         EXPECT_EQ(test::errorOf([&] { window.run(folder, "ABCD", "7"); }), notAReport);
         EXPECT_EQ(placeOf([&] { window.run(folder, "ABCD", "7"); }), refused);
         EXPECT_THAT(window.progress.positions, ElementsAre(0, 5, 10, 0, 5, 10));
-        EXPECT_THAT(window.memo, ElementsAre(earlier));
+        EXPECT_THAT(window.memo, IsEmpty());
         EXPECT_THAT(window.messages, IsEmpty());
         EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
     }

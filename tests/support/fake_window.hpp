@@ -33,6 +33,7 @@ struct FakeWindow : ListingView, MessageSink {
     {
         return {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines};
     }
+    void clear() override { memo.clear(); }
     void showLines(const TStringList& lines) override
     {
         if (keeps_ == Keeps::everything)

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace varnok {
 namespace {
 
@@ -150,8 +152,44 @@ TEST_F(Commands, CompareReportsAnErrorAndWritesNoFile)
     dir.write("ABCD_2.htm", cp1250FromUtf8("Pénz:1 arany\r\n"));
     const Outcome outcome = compare("ABCD", "2");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, "varnok: ABCD_1.htm: List index out of bounds (0)\n");
+    // The error's line stays the old tool's; the next says what is wrong.
+    EXPECT_EQ(outcome.err, "varnok: ABCD_1.htm: List index out of bounds (0)\n"
+                           "varnok: ABCD_1.htm: üres, egy sora sincs.\n");
     EXPECT_FALSE(dir.exists("ABCD_1-2.txt"));
+}
+
+// A result file that cannot be saved: the listing is printed, as the window
+// shows it, then the error, its message as the old tool gave it, and a line
+// with the whole path and the reason; status 1. The result file's name is
+// taken by a folder, which a user running as root cannot write over either.
+TEST_F(Commands, CompareThatCannotSaveStillPrintsTheListingAndSaysWhy)
+{
+    copyExamples();
+    std::filesystem::create_directory(dir / "TARK_12-13.txt");
+    const Outcome outcome = compare("TARK", "13");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
+    const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
+    EXPECT_EQ(outcome.err, "varnok: Cannot create file TARK_12-13.txt.\n"
+                           "varnok: A fájl nem menthető: " + whole + " – Ezen a néven mappa áll.\n");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "TARK_12-13.txt"));
+}
+
+// In a folder that is not writable (which root writes to all the same).
+TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
+{
+    copyExamples();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = ::access(dir.path().c_str(), W_OK) == 0;
+    const Outcome outcome = compare("TARK", "13");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    if (writable)
+        GTEST_SKIP() << "a read-only folder is writable for this user (root)";
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
+    const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
+    EXPECT_EQ(outcome.err, "varnok: Cannot create file TARK_12-13.txt.\n"
+                           "varnok: A fájl nem menthető: " + whole + " – A fájl nem hozható létre (nincs írási jog?).\n");
 }
 
 // Every error names the report it came from; a file that is no turn report
@@ -164,7 +202,8 @@ TEST_F(Commands, CompareNamesTheReportOfAnError)
         std::string err;
     };
     const Case cases[] = {
-        {"Pénz:1 arany\r\n", "", "varnok: ABCD_2.htm: List index out of bounds (0)\n"},
+        {"Pénz:1 arany\r\n", "",
+         "varnok: ABCD_2.htm: List index out of bounds (0)\nvarnok: ABCD_2.htm: üres, egy sora sincs.\n"},
         {"nem HTML\r\n", "Pénz:1 arany\r\n", "varnok: ABCD_1.htm: Ez a fájl nem fordulójelentés.\n"},
         {"Pénz:1 arany\r\n", "NÁLAD LÉVŐ TÁRGYAK\r\n5 bőrvért (kopott) 0\r\n",
          "varnok: ABCD_2.htm:2: '' is not a valid integer value.\n"},

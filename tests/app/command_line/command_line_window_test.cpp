@@ -95,16 +95,32 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
         } else {
             EXPECT_EQ(status, 1);
             // The box's second line names the file ("Fájl: NAME" or "Fájl:
-            // NAME, 4. sor"); the command line puts it first ("NAME:4: ").
-            const QStringList box = shown.front().second.split(QLatin1Char('\n'));
+            // NAME, 4. sor"), followed by a detail after a dash, or holds the
+            // detail alone; the command line puts the file first ("NAME:4: ")
+            // and the detail on a line of its own. Paths name each one's folder.
+            QString box = shown.front().second;
+            box.replace(QString::fromStdString(windowDir.path().string()),
+                        QString::fromStdString(lineDir.path().string()));
+            const QStringList lines = box.split(QLatin1Char('\n'));
             QString place;
-            if (box.size() > 1) {
-                place = box[1].mid(QStringLiteral("Fájl: ").size());
+            QString detail;
+            if (lines.size() > 1 && lines[1].startsWith(QStringLiteral("Fájl: "))) {
+                place = lines[1].mid(QStringLiteral("Fájl: ").size());
+                if (const qsizetype dash = place.indexOf(QStringLiteral(" – ")); dash >= 0) {
+                    detail = place.mid(dash + 3);
+                    place.truncate(dash);
+                }
                 place.replace(QRegularExpression(QStringLiteral(", (\\d+)\\. sor$")), QStringLiteral(":\\1"));
                 place += QStringLiteral(": ");
+            } else if (lines.size() > 1) {
+                detail = lines[1];
             }
-            EXPECT_EQ(QString::fromUtf8(err.str()), "varnok: " + place + box[0] + "\n");
-            EXPECT_EQ(out.str(), "");
+            QString expected = "varnok: " + place + lines[0] + "\n";
+            if (!detail.isEmpty())
+                expected += "varnok: " + place + detail + "\n";
+            EXPECT_EQ(QString::fromUtf8(err.str()), expected);
+            // The listing the window shows under the box, or nothing.
+            EXPECT_EQ(QString::fromUtf8(out.str()), lista.eredm->toPlainText());
         }
     }
 }

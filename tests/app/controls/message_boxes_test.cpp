@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/controls/message_boxes.hpp"
+#include "app/controls/qt_text.hpp"
 #include "report/cp1250.hpp"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +36,61 @@ TEST(MessageBoxes, ErrorBoxAppliesThePeriodRuleAndShowsAccents)
     EXPECT_EQ(shown[1], std::make_pair(MessageBoxes::Kind::error, QString("List index out of bounds (3)")));
     EXPECT_EQ(shown[2],
               std::make_pair(MessageBoxes::Kind::plain, QString("Két egymást követő fordulóra van szükségem!")));
+}
+
+// An error's second line: the file, its line and the detail after a dash;
+// the detail alone for an error that names no file.
+TEST(MessageBoxes, ErrorBoxNamesTheFileAndTheDetailOnItsSecondLine)
+{
+    std::vector<QString> shown;
+    MessageBoxes::setTestHook([&](MessageBoxes::Kind, const QString& text) { shown.push_back(text); });
+    MessageBoxes::showError(nullptr, "List index out of bounds (0)", "ABCD_5.htm", 0, "üres, egy sora sincs."_cp);
+    MessageBoxes::showError(nullptr, "'' is not a valid integer value", "ABCD_6.htm", 2);
+    MessageBoxes::showError(nullptr, "Cannot create file ABCD_5-6.txt", {}, 0,
+                            "A fájl nem menthető: /a/ABCD_5-6.txt – Ezen a néven mappa áll."_cp);
+    MessageBoxes::setTestHook({});
+    EXPECT_EQ(shown, (std::vector<QString>{
+                         "List index out of bounds (0)\nFájl: ABCD_5.htm – üres, egy sora sincs.",
+                         "'' is not a valid integer value.\nFájl: ABCD_6.htm, 2. sor",
+                         "Cannot create file ABCD_5-6.txt.\nA fájl nem menthető: /a/ABCD_5-6.txt – Ezen a néven mappa áll.",
+                     }));
+}
+
+// A long path shows whole: it wraps after its folder separators (or, with
+// none, anywhere), the box stays on the screen, and Ctrl+C copies the text
+// as given.
+TEST(MessageBoxes, LongPathsShowWholeAndCopyAsGiven)
+{
+    const QString path = "/home/jatekos/" + QString(120, u'a') + "/" + QString(150, u'b') + "/fordulok";
+    const QString text = QString::fromUtf8("Ebben a mappában nincs fordulójelentés: ") + path;
+    QWidget window;
+    window.setGeometry(299, 232, 507, 177);
+    window.show();
+    QRect frame;
+    QString labelText;
+    int labelWidth = 0;
+    int widestWord = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        frame = box->frameGeometry();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        labelText = label->text();
+        labelWidth = label->width();
+        widestWord = label->minimumSizeHint().width();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(50);
+    MessageBoxes::showPlain(&window, fromQString(text));
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(frame));
+    EXPECT_LE(widestWord, labelWidth); // nothing cut at the edge
+    EXPECT_EQ(labelText.remove(QChar(0x200B)), text);
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
 struct BoxCase {

@@ -129,11 +129,38 @@ TEST_F(FolderWindow, TitleNamesThePairOfTheListingShown)
     EXPECT_EQ(lista.eredm->toPlainText(), "");
 }
 
-TEST_F(FolderWindow, ARefusedRunLeavesTheTitleAsItWas)
+// The memo shows a listing only while it belongs to the boxes: a run empties
+// it when it starts, so a refused or failed run leaves no earlier pair's
+// listing under the turn chosen, and the title names no pair.
+TEST_F(FolderWindow, ARefusedOrFailedRunLeavesTheMemoEmptyAndNoPairInTheTitle)
 {
     TLista& lista = openWithReports();
     typeTurn(lista, "9");
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+
+    const QString pair = QStringLiteral("Varnok – ABCD 5–6 – ") + text(dir.path());
+    const auto listed = [&] {
+        typeTurn(lista, "6");
+        QTest::mouseClick(lista.Button1, Qt::LeftButton);
+        ASSERT_EQ(lista.eredm->toPlainText(), QString::fromUtf8("Nincs változás!\n"));
+        ASSERT_EQ(lista.windowTitle(), pair);
+    };
+    listed();
+    shown.clear();
+    typeTurn(lista, "5");
+    QTest::mouseClick(lista.Button1, Qt::LeftButton); // ABCD_4 is missing
+    EXPECT_THAT(shown, ElementsAre(plain("Két egymást követő fordulóra van szükségem!")));
+    EXPECT_EQ(lista.eredm->toPlainText(), "");
+    EXPECT_EQ(lista.windowTitle(), title(dir.path()));
+    EXPECT_EQ(lista.Progress->value(), 10);
+
+    listed();
+    dir.write("ABCD_5.htm", "nem HTML\r\n");
+    shown.clear();
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    EXPECT_THAT(shown, ElementsAre(error("Ez a fájl nem fordulójelentés.\nFájl: ABCD_5.htm")));
+    EXPECT_EQ(lista.eredm->toPlainText(), "");
     EXPECT_EQ(lista.windowTitle(), title(dir.path()));
 }
 

@@ -144,18 +144,38 @@ TEST_P(EnterOnMehet, RunsTheComparisonWhenTheButtonHasTheFocus)
     EXPECT_EQ(lista.eredm->toPlainText(), "    -1 kard\n");
 }
 
-// Enter in another control never clicks "Mehet": it is no default button.
-TEST_P(EnterOnMehet, DoesNothingFromTheOtherControls)
+// Enter in the turn box, or on the character box, runs "Mehet" on what they
+// show, as a default button would; the turn box takes no Enter into its text.
+TEST_P(EnterOnMehet, RunsTheComparisonFromTheTurnBoxAndTheCharacterBox)
+{
+    dir.write("ABCD_4.htm", std::string(carried) + "\r\n3 kard\r\n");
+    dir.write("ABCD_5.htm", std::string(carried) + "\r\n2 kard\r\n");
+    dir.write("ABCD_6.htm", std::string(carried) + "\r\n1 kard\r\n");
+    TLista& lista = open();
+    lista.fordszam->setFocus();
+    QTest::keyClick(lista.fordszam, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lista.fordszam, "5");
+    QTest::keyClick(lista.fordszam, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(lista.fordszam->text(), "5");
+    EXPECT_EQ(dir.read("ABCD_4-5.txt"), "    -1 kard\r\n");
+    EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
+
+    lista.fordszam->setValue(6);
+    lista.Karszam->setFocus();
+    QTest::keyClick(lista.Karszam, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(dir.read("ABCD_5-6.txt"), "    -1 kard\r\n");
+    EXPECT_EQ(lista.eredm->toPlainText(), "    -1 kard\n");
+    EXPECT_THAT(shown, IsEmpty());
+}
+
+// Enter elsewhere (the panel) never clicks "Mehet".
+TEST_P(EnterOnMehet, DoesNothingFromThePanel)
 {
     writeReports({"ABCD_5.htm", "ABCD_6.htm"});
     TLista& lista = open();
-    for (QWidget* control : std::initializer_list<QWidget*>{lista.Karszam, lista.fordszam, lista.Panel1}) {
-        control->setFocus();
-        QTest::keyClick(control, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    }
-    EXPECT_EQ(lista.fordszam->text(), "6"); // the turn box refuses Enter
+    lista.Panel1->setFocus();
+    QTest::keyClick(lista.Panel1, GetParam(), GetParam() == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
-    EXPECT_FALSE(lista.Button1->isDefault());
     EXPECT_THAT(shown, IsEmpty());
 }
 
@@ -185,11 +205,11 @@ TEST_F(Window, MissingTurnIsRefusedInThePlainBox)
 {
     writeReports({"ABCD_6.htm"});
     TLista& lista = open();
-    lista.eredm->setPlainText("kept");
+    lista.eredm->setPlainText("earlier");
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
     EXPECT_THAT(shown, ElementsAre(plain("Két egymást követő fordulóra van szükségem!")));
     EXPECT_EQ(lista.Progress->value(), 10);
-    EXPECT_EQ(lista.eredm->toPlainText(), "kept");
+    EXPECT_EQ(lista.eredm->toPlainText(), ""); // emptied when the run started
     EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
 }
 
@@ -199,7 +219,8 @@ TEST_F(Window, ErrorsAreShownByThePeriodRule)
     writeReports({"ABCD_6.htm"});
     TLista& lista = open();
     QTest::mouseClick(lista.Button1, Qt::LeftButton);
-    EXPECT_THAT(shown, ElementsAre(error("List index out of bounds (0)\nFájl: ABCD_5.htm")));
+    // The second line says what is wrong with the report.
+    EXPECT_THAT(shown, ElementsAre(error("List index out of bounds (0)\nFájl: ABCD_5.htm – üres, egy sora sincs.")));
 
     shown.clear();
     lista.fordszam->setFocus();
@@ -211,7 +232,7 @@ TEST_F(Window, ErrorsAreShownByThePeriodRule)
 }
 
 // A file that is no turn report is refused in the error box naming it,
-// before anything is extracted; the memo keeps its text and no file is
+// before anything is extracted; the memo is left empty and no file is
 // written. Every error's second line names the report it came from.
 TEST_F(Window, ErrorsNameTheReportAndAFileThatIsNoReportIsRefused)
 {
@@ -235,11 +256,11 @@ TEST_F(Window, ErrorsNameTheReportAndAFileThatIsNoReportIsRefused)
         dir.write("ABCD_5.htm", one.previous);
         dir.write("ABCD_6.htm", one.current);
         shown.clear();
-        lista.eredm->setPlainText("kept");
+        lista.eredm->setPlainText("earlier");
         QTest::mouseClick(lista.Button1, Qt::LeftButton);
         EXPECT_THAT(shown, ElementsAre(error(one.box)));
         EXPECT_EQ(lista.Progress->value(), one.bar);
-        EXPECT_EQ(lista.eredm->toPlainText(), "kept");
+        EXPECT_EQ(lista.eredm->toPlainText(), "");
         EXPECT_FALSE(dir.exists("ABCD_5-6.txt"));
     }
 }

@@ -5,7 +5,9 @@
 #include "app/memo/result_memo.hpp"
 #include "app/window_fixture.hpp"
 
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -74,6 +76,43 @@ TEST_F(WindowSize, ASizeTheUserChoseIsRemembered)
 
     rememberWindowSize(QSize(300, 100));
     EXPECT_EQ(open().size(), QSize(507, 177));
+}
+
+// The window always fits the screen: a remembered size larger than the
+// screen's free area is shrunk to it, and a window that would reach past the
+// screen's edge from its place is moved onto it; the default start stays
+// where the layout puts it, to the pixel, on a screen it fits (the offscreen
+// platform's is 800 pixels wide, 6 too few). The frame is the window
+// manager's to place: a window is not framed before it is shown.
+TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
+{
+    writeReports({"ABCD_6.htm"});
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto placeOf = [](TLista& lista) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        return QRect(lista.pos(), lista.size());
+    };
+
+    const QRect layoutPlace(299, 232, 507, 177);
+    TLista& atStart = open();
+    if (free.contains(layoutPlace))
+        EXPECT_EQ(placeOf(atStart), layoutPlace);
+    else
+        EXPECT_TRUE(free.contains(placeOf(atStart)));
+    EXPECT_EQ(atStart.size(), layoutPlace.size());
+    window->close();
+
+    rememberWindowSize(free.size() + QSize(300, 200));
+    TLista& large = open();
+    EXPECT_EQ(large.size(), free.size());
+    EXPECT_TRUE(free.contains(placeOf(large))) << free.width() << "x" << free.height();
+    window->close();
+
+    const QSize fits = free.size() - QSize(100, 100); // fits, but not from the layout's place
+    rememberWindowSize(fits);
+    TLista& moved = open();
+    EXPECT_EQ(moved.size(), fits);
+    EXPECT_TRUE(free.contains(placeOf(moved)));
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 Starts varnok on a copy of the example reports (a session bus and the AT-SPI
 bus must be running, and an X server: accessibility_test.sh provides them),
-presses "Mehet" through its AT-SPI action and reads the result memo "Eredmény"
+reads the turn box "Forduló" through the value interface, presses "Mehet"
+through its AT-SPI action and reads the result memo "Eredmény"
 through the text interface: its lines must be the listing, and a caret, a
 selection set through AT-SPI and the text-changed events of the run must be
 what the memo holds. Exit status 0 when all holds, 1 otherwise.
@@ -39,17 +40,37 @@ with varnok_on_examples(program, examples) as varnok:
     text = memo.queryText()
     check(text.characterCount == 0, "the memo is empty at start")
 
+    # The turn box: its value as it shows it, the whole 32-bit range (it has
+    # no limits), and a value set through AT-SPI shown and followed.
+    turn_box = wait_for(lambda: find(app, lambda a: a.name == "Forduló"))
+    check(turn_box is not None, "the turn box found")
+    if turn_box is not None:
+        value = turn_box.queryValue()
+        check((value.currentValue, value.minimumValue, value.maximumValue) == (13, -2**31, 2**31 - 1),
+              "the turn box's value, minimum and maximum: %r" %
+              ((value.currentValue, value.minimumValue, value.maximumValue),))
+        value.currentValue = 12
+        previous = find(app, lambda a: a.name == "Előző forduló")
+        shown = wait_for(lambda: previous.queryText().getText(0, -1) == "11" or None)
+        check(value.currentValue == 12 and shown, "a value set through AT-SPI: %r" % value.currentValue)
+        value.currentValue = 13
+        wait_for(lambda: value.currentValue == 13 or None)
+
     # The run fills the memo: a screen reader hears of it by text-changed events.
     inserted = []
+
+    loop = GLib.MainLoop()
 
     def on_event(event):
         if event.source == memo:
             inserted.append(event.any_data)
+            # A busy machine may be slow to send it; a second event would
+            # come soon after the first.
+            GLib.timeout_add(1000, loop.quit)
 
     pyatspi.Registry.registerEventListener(on_event, "object:text-changed:insert")
-    loop = GLib.MainLoop()
     GLib.timeout_add(300, lambda: button.queryAction().doAction(0) and False)
-    GLib.timeout_add(3000, loop.quit)
+    GLib.timeout_add(30000, loop.quit)
     loop.run()
     pyatspi.Registry.deregisterEventListener(on_event, "object:text-changed:insert")
 

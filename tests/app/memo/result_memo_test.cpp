@@ -59,6 +59,28 @@ TEST_F(Memo, LongLinesWrapAtTheViewsWidth)
     EXPECT_EQ(memo.verticalScrollBar()->maximum() + memo.verticalScrollBar()->pageStep(), memo.rowCount());
 }
 
+// A long name wraps at its spaces, as a word-wrapping text box wraps it; a
+// click on a row's start finds the word that starts it.
+TEST_F(Memo, LongNamesWrapAtSpaces)
+{
+    QString name;
+    while (name.size() < 286)
+        name += QString::fromUtf8("aranyozott tárgy ");
+    const QString line = "     1 " + name.left(286);
+    memo.setPlainText(line + "\n");
+    const WrappedText& text = memo.wrappedText();
+    ASSERT_GT(text.rowCount(), 4); // some forty characters a row
+    for (int index = 1; index < text.rowCount() - 1; ++index) {
+        const TextRow row = text.row(index);
+        ASSERT_EQ(row.line, 0);
+        EXPECT_EQ(line[row.firstColumn - 1], u' ') << index; // no word cut ("tár|gy")
+        EXPECT_NE(line[row.firstColumn], u' ') << index;
+        EXPECT_LE(QStringView(line).mid(row.firstColumn, row.length).trimmed().size(), memo.columns()) << index;
+    }
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, pointAt(2, 0));
+    EXPECT_EQ(memo.cursorPosition(), (TextPosition{0, text.row(2).firstColumn}));
+}
+
 TEST_F(Memo, NewTextStartsAtTheTopWithNothingSelected)
 {
     memo.setPlainText(QString(500, u'\n'));

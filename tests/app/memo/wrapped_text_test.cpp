@@ -3,6 +3,8 @@
 
 #include "app/memo/wrapped_text.hpp"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -21,7 +23,8 @@ struct RowCountCase {
 
 class RowsOfALine : public testing::TestWithParam<RowCountCase> {};
 
-// A line of L characters in a view C characters wide takes ceil(L / C) rows, an empty line one.
+// A line of L characters without blanks in a view C characters wide takes
+// ceil(L / C) rows, an empty line one.
 TEST_P(RowsOfALine, AreItsLengthOverTheColumnsRoundedUp)
 {
     WrappedText text;
@@ -72,6 +75,66 @@ TEST(WrappedText, RowsMapToTheirLinesAndBack)
     EXPECT_EQ(text.positionInRow(1, 2), (TextPosition{0, 6}));
     EXPECT_EQ(text.positionInRow(2, 99), (TextPosition{0, 10}));
     EXPECT_EQ(text.positionInRow(3, 5), (TextPosition{1, 0}));
+}
+
+struct WordWrapCase {
+    const char* what;
+    QString line;
+    int columns;
+    QStringList rows;
+};
+
+void PrintTo(const WordWrapCase& wrap, std::ostream* os) { *os << wrap.what; }
+
+class WordWrap : public testing::TestWithParam<WordWrapCase> {};
+
+// Rows end after the last blank that lets them fit, blanks at the edge
+// hanging past it; a word is broken only when it alone is longer than a row.
+TEST_P(WordWrap, BreaksAtBlanksAsAWordWrappingTextBox)
+{
+    WrappedText text;
+    text.setLines({GetParam().line});
+    text.setColumns(GetParam().columns);
+    QStringList rows;
+    for (int i = 0; i < text.rowCount(); ++i) {
+        const TextRow row = text.row(i);
+        EXPECT_EQ(row.line, 0);
+        rows << text.line(0).mid(row.firstColumn, row.length);
+        // Each row's start shows on that row, and its positions map back to it.
+        EXPECT_EQ(text.rowOf({0, row.firstColumn}), i);
+        EXPECT_EQ(text.positionInRow(i, 0), (TextPosition{0, row.firstColumn}));
+    }
+    EXPECT_EQ(rows, GetParam().rows);
+    EXPECT_EQ(text.rowOf(text.end()), text.rowCount() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WordWrap,
+    testing::Values(
+        WordWrapCase{"a listing line", "   -15 arany (50)", 10, {"   -15 ", "arany (50)"}},
+        WordWrapCase{"blanks at the edge hang", "aa bb cc", 5, {"aa bb ", "cc"}},
+        WordWrapCase{"a word longer than a row", "a bcdefgh", 4, {"a ", "bcde", "fgh"}},
+        WordWrapCase{"fits whole", "tárgy", 5, {"tárgy"}},
+        WordWrapCase{"the word moves whole", "     1 nagy tárgy", 14, {"     1 nagy ", "tárgy"}},
+        WordWrapCase{"a no-break space is no blank", QString("aa") + QChar(0xa0) + "bb", 3,
+                     {QString("aa") + QChar(0xa0), "bb"}},
+        WordWrapCase{"trailing blanks", "ab   ", 2, {"ab   "}}));
+
+TEST(WrappedText, EditsWrapTheChangedLinesAgain)
+{
+    WrappedText text;
+    text.setText("aa bb\ncc");
+    text.setColumns(3); // "aa " "bb" | "cc"
+    EXPECT_EQ(text.rowCount(), 3);
+    text.insert({1, 2}, " dd\nee ff");
+    EXPECT_EQ(text.text(), "aa bb\ncc dd\nee ff");
+    EXPECT_EQ(text.rowCount(), 6);
+    EXPECT_EQ(text.row(3).firstColumn, 3); // "cc " "dd"
+    EXPECT_EQ(text.row(5).line, 2);
+    text.remove({0, 2}, {2, 2});
+    EXPECT_EQ(text.text(), "aa ff");
+    EXPECT_EQ(text.rowCount(), 2);
+    EXPECT_EQ(text.row(1).firstColumn, 3);
 }
 
 TEST(WrappedText, AnEndingLineOfExactlyFullRowsKeepsItsEndOnItsLastRow)
