@@ -4,6 +4,7 @@
 #include "app/command_line/command_line.hpp"
 #include "app/desktop/app_icon.hpp"
 #include "app/desktop/display_check.hpp"
+#include "app/desktop/program_versions.hpp"
 #include "app/main_window/window_start.hpp"
 #include "storage/memory_reuse.hpp"
 
@@ -24,7 +25,7 @@
 int main(int argc, char** argv)
 {
     varnok::keepFreedMemoryForReuse();
-    if (const auto status = varnok::runCommandLine(argc, argv))
+    if (const auto status = varnok::runCommandLine(argc, argv, varnok::versionText()))
         return *status;
 #if defined(__unix__) && !defined(__APPLE__)
     // Qt would abort on a missing display with its own plugin message.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Varnok developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks it with lintian, installs it on this
-# machine with apt-get, and shows that the installed program works: started in a folder of example
-# reports under Xvfb, a click on "Mehet" must write the expected listing.
+# Builds the Debian package, checks it with lintian, and its software-centre
+# metadata and launcher with appstreamcli and desktop-file-validate; installs
+# it on this machine with apt-get, and shows that the installed program
+# works: started in a folder of example reports under Xvfb, a click on
+# "Mehet" must write the expected listing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-for tool in xvfb-run:xvfb xdotool:xdotool lintian:lintian; do
+for tool in xvfb-run:xvfb xdotool:xdotool lintian:lintian appstreamcli:appstream desktop-file-validate:desktop-file-utils; do
     command -v "${tool%%:*}" > /dev/null || "${sudo[@]}" apt-get install -y -qq "${tool##*:}"
 done
 
@@ -24,9 +26,19 @@ dpkg-deb --contents "$deb" | awk '{print $6}'
 # notes are shown.
 lintian --fail-on error --display-info "$deb"
 
+# What software centres read: the metadata and the launcher as the package
+# holds them, checked alone and together (any remark fails).
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb --extract "$deb" "$tree"
+appstreamcli validate --no-net --strict "$tree"/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net --strict "$tree"
+desktop-file-validate "$tree"/usr/share/applications/varnok.desktop | tee "$tree/launcher-remarks"
+[ ! -s "$tree/launcher-remarks" ]
+
 "${sudo[@]}" apt-get install -y -qq "$deb" > /dev/null
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+trap 'rm -rf "$tree" "$folder"' EXIT
 cp examples/*.htm "$folder"
 expected="$PWD/tests/app/expected/TARK_12-13.txt"
 (
@@ -38,3 +50,10 @@ cmp "$folder/TARK_12-13.txt" "$expected"
 echo "The installed varnok compared TARK_12 with TARK_13 and wrote the expected listing."
 test -f /usr/share/man/man1/varnok.1.gz
 echo "Its manual page is installed: man varnok"
+version=$(dpkg-deb --field "$deb" Version)
+version=${version%-*}
+test "$(varnok --version | head -n 1)" = "varnok $version"
+zcat /usr/share/man/man1/varnok.1.gz | grep -c "\"Varnok $version\"" > /dev/null
+zcat /usr/share/doc/varnok/changelog.Debian.gz | sed -n 1p | grep -c "^varnok ($version-" > /dev/null
+echo "The package, varnok --version, the manual page and the changelog name one version: $version"
+varnok --version

@@ -40,7 +40,7 @@ constexpr std::string_view usage = R"(Usage:
                                           the comparison's (not what "Mehet"
                                           subtracts: both are end-of-turn inventories)
   varnok --help                           show this help
-  varnok --version                        show the version
+  varnok --version                        show the version, and those of Qt and ICU
 
 DIR is the folder of the turn reports (the current folder when not given).
 Exit status: 0 done, 1 the comparison refused or failed, 2 a wrong command line.
@@ -284,7 +284,7 @@ std::optional<std::string> foreignOption(const Command& command, const CommandAr
 } // namespace
 
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                                  const TerminalText& terminal)
+                                  const TerminalText& terminal, std::string_view versionText)
 {
     if (arguments.empty() || arguments[0] == "--launcher")
         return std::nullopt;
@@ -294,7 +294,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         return done;
     }
     if (first == "--version") {
-        out << "varnok " << VARNOK_VERSION << "\n";
+        out << versionText;
         return done;
     }
     for (const Command& command : commands) {
@@ -334,12 +334,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
     return std::nullopt; // a folder to open in the window
 }
 
-std::optional<int> runCommandLine(int argc, char** argv)
+std::optional<int> runCommandLine(int argc, char** argv, std::string_view versionText)
 {
     if (argc < 2)
         return std::nullopt;
     StandardStreams streams;
-    return runCommandLine(commandArguments(argc, argv), streams.out(), streams.err(), TerminalText::ofLocale());
+    return runCommandLine(commandArguments(argc, argv), streams.out(), streams.err(), TerminalText::ofLocale(),
+                          versionText);
 }
 
 } // namespace varnok

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Varnok's commands, for scripts: they run without a display and print.
@@ -27,12 +28,14 @@ namespace varnok {
 // standard error), among them a first word that is neither a command, an
 // option nor a folder, followed by more words. Nothing when the window is to
 // open instead: no argument, "--launcher" first, or a first argument that is
-// neither a command word nor an option (a folder).
-std::optional<int> runCommandLine(int argc, char** argv);
+// neither a command word nor an option (a folder). "--version" prints
+// versionText: the caller names the libraries it runs with, as this library
+// links no Qt to ask.
+std::optional<int> runCommandLine(int argc, char** argv, std::string_view versionText);
 
 // The same with the arguments after the program's name, the streams to write
 // to and the terminal's encoding given.
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                                  const TerminalText& terminal);
+                                  const TerminalText& terminal, std::string_view versionText);
 
 } // namespace varnok

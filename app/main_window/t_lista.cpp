@@ -8,6 +8,7 @@
 #include "app/controls/push_button.hpp"
 #include "app/controls/qt_text.hpp"
 #include "app/controls/spin_edit.hpp"
+#include "app/desktop/about_box.hpp"
 #include "app/desktop/folder_dialog.hpp"
 #include "app/desktop/folder_drop.hpp"
 #include "app/desktop/folder_names.hpp"
@@ -197,6 +198,10 @@ void TLista::buildContextMenu()
     connect(historyAction, &QAction::triggered, this, [this] { openHistory(chosenCode()); });
     addAction(historyAction);
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
+
+    aboutAction = new QAction(toQString("Névjegy…"_cp), this);
+    connect(aboutAction, &QAction::triggered, this, [this] { openAboutBox(this); });
+    addAction(aboutAction);
 }
 
 // The title names the folder, a drop opens another one, and a change in the

@@ -73,6 +73,7 @@ public:
     // the window.
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
+    QAction* aboutAction;   // "Névjegy…": the About box
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns; // code=highest turn, one entry per character in the folder

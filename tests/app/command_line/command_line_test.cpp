@@ -29,11 +29,15 @@ struct Outcome {
     std::string err;
 };
 
+// What the program passes for --version names its libraries; any text will do
+// here.
+constexpr std::string_view versionText = "varnok 9.8.7\nQt 6.5.4\nICU 32.1\n";
+
 Outcome run(const std::vector<std::string>& arguments)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const auto status = runCommandLine(arguments, out, err, TerminalText("UTF-8"));
+    const auto status = runCommandLine(arguments, out, err, TerminalText("UTF-8"), versionText);
     return {status, out.str(), err.str()};
 }
 
@@ -62,7 +66,8 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed)
 
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "varnok " VARNOK_VERSION "\n");
+    EXPECT_EQ(version.out, versionText);
+    EXPECT_THAT(version.err, IsEmpty());
 }
 
 struct WrongCase {

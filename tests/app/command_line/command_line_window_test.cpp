@@ -4,6 +4,7 @@
 #include "app/command_line/command_line.hpp"
 #include "app/controls/drop_down_list.hpp"
 #include "app/controls/spin_edit.hpp"
+#include "app/desktop/program_versions.hpp"
 #include "app/window_fixture.hpp"
 #include "support/turn_report_text.hpp"
 
@@ -79,7 +80,7 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
         std::ostringstream err;
         const auto status =
             runCommandLine({"compare", "--folder", lineDir.path().string(), pair.code, std::to_string(pair.turn)}, out,
-                           err, TerminalText("UTF-8"));
+                           err, TerminalText("UTF-8"), versionText());
 
         const std::string resultName =
             std::string(pair.code) + "_" + std::to_string(pair.turn - 1) + "-" + std::to_string(pair.turn) + ".txt";

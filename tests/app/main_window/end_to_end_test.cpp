@@ -6,7 +6,9 @@
 #include "app/memo/result_memo.hpp"
 #include "app/window_fixture.hpp"
 
+#include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -65,6 +67,29 @@ TEST_F(EndToEnd, ComparesReportsNamedInCodePageBytes)
     EXPECT_THAT(shown, testing::IsEmpty());
     EXPECT_EQ(dir.read("b\xE9la_12-13.txt"), expected("TARK_12-13.txt"));
     EXPECT_FALSE(dir.exists("béla_12-13.txt"));
+}
+
+// The picture software centres show, docs/screenshots/main-window.png: the
+// window after "Mehet" on the examples, at the size the metadata gives.
+// With VARNOK_SCREENSHOT set to a file the test saves it there;
+// scripts/screenshot.sh runs it on Xvfb.
+TEST_F(EndToEnd, WindowAfterMehetIsThePictureForSoftwareCentres)
+{
+    TLista& lista = open();
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    const QImage picture = lista.grab().toImage();
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(507, 177));
+    // The listing's text is drawn: the memo holds more than its background.
+    const QImage memo = lista.eredm->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < memo.height(); ++y)
+        for (int x = 0; x < memo.width(); ++x)
+            colours.insert(memo.pixel(x, y));
+    EXPECT_GT(colours.size(), 2);
+    if (const QString path = qEnvironmentVariable("VARNOK_SCREENSHOT"); !path.isEmpty()) {
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Checks the Windows build under Wine, after scripts/windows-package.sh: in a
+# fresh Wine prefix on an X server of its own it installs the installer
+# silently, runs the installed program's commands on a table of cases beside
+# the Linux build on copies of the same folders (printed text, exit status
+# and every file written, byte for byte), runs the library's tests built for
+# Windows, starts the window, presses "Mehet" and opens the history, and
+# uninstalls silently. Screenshots and logs stay in build/windows/check/.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+cd "$ROOT"
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+OUT=$ROOT/build/windows
+CHECK=$OUT/check
+LINUX_VARNOK=$ROOT/build/default/app/varnok
+setup=$(ls "$OUT"/varnok-*-setup.exe 2> /dev/null | head -n 1)
+[ -n "$setup" ] || { echo "windows-check: no installer in $OUT: run scripts/windows-package.sh first"; exit 1; }
+[ -x "$LINUX_VARNOK" ] || { echo "windows-check: no Linux build at $LINUX_VARNOK: run scripts/setup.sh first"; exit 1; }
+
+rm -rf "$CHECK"
+mkdir -p "$CHECK/cases"
+export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok:   $*"; }
+
+echo "== A fresh Wine prefix"
+wineboot -i > "$CHECK/wineboot.log" 2>&1
+wineserver -w
+
+echo "== Silent install into C:\\Varnok"
+wine "$setup" /S '/D=C:\Varnok' > "$CHECK/install.log" 2>&1
+wineserver -w
+PROGRAM=$WINEPREFIX/drive_c/Varnok
+for file in varnok.exe varnok.com uninstall.exe qt.conf platforms/qwindows.dll translations/qtbase_hu.qm; do
+    [ -f "$PROGRAM/$file" ] && pass "installed $file" || fail "not installed: $file"
+done
+shortcut=$(find "$WINEPREFIX/drive_c/users" -name 'Varnok.lnk' | head -n 1)
+[ -n "$shortcut" ] && pass "Start menu shortcut" || fail "no Start menu shortcut"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Varnok' > "$CHECK/uninstall-key.txt" 2>&1 &&
+    pass "uninstaller registered" || fail "no uninstaller in the registry"
+
+# --- The command line, beside the Linux build --------------------------------
+# Each case: a name, a fixture function that fills a folder, and the
+# arguments. Both programs run in their own copy of the folder, as its
+# working directory.
+fixture_examples() { cp "$ROOT"/examples/*.htm "$1/"; }
+fixture_accents() {
+    mkdir -p "$1/Fordulók"
+    cp "$ROOT/examples/TARK_12.htm" "$1/Fordulók/ÁRPÉ_12.htm"
+    cp "$ROOT/examples/TARK_13.htm" "$1/Fordulók/ÁRPÉ_13.htm"
+}
+fixture_not_a_report() {
+    cp "$ROOT/examples/TARK_12.htm" "$1/"
+    printf 'Kedves Játékos!\r\nEz egy levél.\r\n' > "$1/TARK_13.htm"
+}
+fixture_empty() { cp "$ROOT/examples/TARK_13.htm" "$1/"; : > "$1/TARK_12.htm"; }
+fixture_overflow() {
+    cp "$ROOT/examples/TARK_12.htm" "$1/"
+    printf '<HTML><BODY>\r\n<P><B>Pénz:</B>2147483647 arany</P>\r\n<P><B>Pénz:</B>1 arany</P>\r\n</BODY></HTML>\r\n' |
+        iconv -f UTF-8 -t CP1250 > "$1/TARK_13.htm"
+}
+fixture_missing() { cp "$ROOT/examples/TARK_13.htm" "$1/"; }
+
+cases=(
+    "examples-TARK|fixture_examples|compare TARK 13"
+    "examples-ZSUZ|fixture_examples|compare ZSUZ 5"
+    "examples-history|fixture_examples|history TARK"
+    "examples-history-spreadsheet|fixture_examples|history --spreadsheet TARK"
+    "examples-history-range|fixture_examples|history --from 11 --to 13 TARK"
+    "accents|fixture_accents|compare --folder Fordulók ÁRPÉ 13"
+    "accents-history|fixture_accents|history --folder Fordulók ÁRPÉ"
+    "not-a-report|fixture_not_a_report|compare TARK 13"
+    "empty-report|fixture_empty|compare TARK 13"
+    "overflow|fixture_overflow|compare TARK 13"
+    "refusal|fixture_missing|compare TARK 13"
+    "no-such-code|fixture_examples|compare NINCS 2"
+    "wrong-command-line|fixture_examples|compare TARK"
+    "version|fixture_examples|--version"
+)
+
+run_case() {
+    local name=$1 fixture=$2 arguments=$3 side
+    read -r -a words <<< "$arguments"
+    for side in linux windows; do
+        mkdir -p "$CHECK/cases/$name/$side/folder"
+        "$fixture" "$CHECK/cases/$name/$side/folder"
+    done
+    (cd "$CHECK/cases/$name/linux/folder" &&
+        { "$LINUX_VARNOK" "${words[@]}" > ../stdout 2> ../stderr; echo $? > ../status; })
+    (cd "$CHECK/cases/$name/windows/folder" &&
+        { wine "$PROGRAM/varnok.com" "${words[@]}" > ../stdout 2> ../stderr; echo $? > ../status; })
+    local what differs=()
+    for what in stdout stderr status; do
+        cmp -s "$CHECK/cases/$name/linux/$what" "$CHECK/cases/$name/windows/$what" || differs+=("$what")
+    done
+    diff -r "$CHECK/cases/$name/linux/folder" "$CHECK/cases/$name/windows/folder" > "$CHECK/cases/$name/folders.diff" ||
+        differs+=("files")
+    if [ ${#differs[@]} -eq 0 ]; then
+        pass "varnok $arguments (status $(cat "$CHECK/cases/$name/linux/status"))"
+    else
+        fail "varnok $arguments: ${differs[*]} differ (see $CHECK/cases/$name)"
+    fi
+}
+
+echo "== The command line beside the Linux build"
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name fixture arguments <<< "$entry"
+    run_case "$name" "$fixture" "$arguments"
+done
+
+# --- The library's tests, built for Windows ----------------------------------
+if [ -x "$ROOT/scripts/windows-tests.sh" ]; then
+    echo "== The library's tests under Wine"
+    if "$ROOT/scripts/windows-tests.sh" > "$CHECK/library-tests.log" 2>&1; then
+        pass "library tests: $(grep -E 'tests? (ran|passed)|PASSED|SKIPPED' "$CHECK/library-tests.log" | tail -n 3 | tr '\n' ' ')"
+    else
+        tail -n 30 "$CHECK/library-tests.log"
+        fail "library tests under Wine (log: $CHECK/library-tests.log)"
+    fi
+fi
+
+# --- The window ----------------------------------------------------------------
+echo "== The window"
+window_folder=$CHECK/window
+mkdir -p "$window_folder"
+fixture_examples "$window_folder"
+wine "$PROGRAM/varnok.exe" "$window_folder" > "$CHECK/window.log" 2>&1 &
+window_id=
+for _ in $(seq 1 120); do
+    window_id=$(xdotool search --onlyvisible --name '^Varnok' 2> /dev/null | head -n 1) && [ -n "$window_id" ] && break
+    sleep 1
+done
+if [ -z "$window_id" ]; then
+    fail "the window did not open in two minutes (log: $CHECK/window.log)"
+else
+    sleep 2
+    import -window root "$CHECK/window-start.png"
+    # "Mehet" stands at 8,88 (153 x 25) in the window's client area.
+    xdotool mousemove --window "$window_id" 84 100 click 1
+    for _ in $(seq 1 60); do [ -f "$window_folder/TARK_12-13.txt" ] && break; sleep 1; done
+    sleep 1
+    import -window root "$CHECK/window-mehet.png"
+    if cmp -s "$window_folder/TARK_12-13.txt" "$ROOT/tests/app/expected/TARK_12-13.txt"; then
+        pass "\"Mehet\" in the window wrote TARK_12-13.txt as on Linux"
+    else
+        fail "\"Mehet\" in the window: TARK_12-13.txt missing or different"
+    fi
+    xdotool windowactivate --sync "$window_id" key ctrl+h 2> /dev/null || xdotool key ctrl+h
+    history_id=
+    for _ in $(seq 1 60); do
+        history_id=$(xdotool search --onlyvisible --name 'Történet|TARK' 2> /dev/null | grep -vx "$window_id" | head -n 1) &&
+            [ -n "$history_id" ] && break
+        sleep 1
+    done
+    sleep 3
+    import -window root "$CHECK/history-window.png"
+    [ -n "$history_id" ] && pass "the history window opened" || fail "the history window did not open"
+    xdotool search --name '^Varnok' windowclose 2> /dev/null || true
+fi
+wineserver -k || true
+
+echo "== Silent uninstall"
+wine "$PROGRAM/uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
+wineserver -w
+if [ -e "$PROGRAM" ]; then
+    fail "left in the program folder: $(cd "$PROGRAM" && find . -mindepth 1 | tr '\n' ' ')"
+else
+    pass "uninstalled: nothing left in C:\\Varnok"
+fi
+[ -z "$(find "$WINEPREFIX/drive_c/users" -name 'Varnok.lnk')" ] && pass "shortcut removed" || fail "shortcut left"
+
+echo
+if [ "$failures" -gt 0 ]; then
+    echo "windows-check: $failures failure(s); logs and screenshots in $CHECK"
+    exit 1
+fi
+echo "windows-check: all passed; screenshots in $CHECK"
