@@ -5,6 +5,7 @@
 
 #include "report/code_page.hpp"
 #include "report/name_comparison.hpp"
+#include "storage/per_thread.hpp"
 
 #include <unicode/ucol.h>
 #include <unicode/ucoleitr.h>
@@ -25,8 +26,11 @@ struct ElementsCloser {
 // This thread's collator at primary strength, for the locale comparisons use now.
 UCollator& primaryCollator()
 {
-    thread_local std::string locale;
-    thread_local std::unique_ptr<UCollator, CollatorCloser> collator;
+    struct Opened {
+        std::string locale;
+        std::unique_ptr<UCollator, CollatorCloser> collator;
+    };
+    auto& [locale, collator] = perThread<Opened>();
     const std::string wanted = comparisonLocaleName();
     if (!collator || locale != wanted) {
         UErrorCode status = U_ZERO_ERROR;

@@ -41,8 +41,8 @@ const std::array<unsigned char, 0x10000>& byteOfUnit()
     return *table;
 }
 
-// UTF-8 decoded to UTF-16, an invalid sequence as U+FFFD; nothing when ICU
-// fails.
+} // namespace
+
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text)
 {
     std::u16string utf16(utf8Text.size() + 1, u'\0');
@@ -55,8 +55,6 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text)
     utf16.resize(static_cast<std::size_t>(length));
     return utf16;
 }
-
-} // namespace
 
 void cp1250ToUtf16(std::string_view cp1250Text, char16_t* out)
 {
@@ -97,9 +95,10 @@ std::string cp1250FromUtf16(std::u16string_view utf16Text)
     return out;
 }
 
-std::string cp1250ToUtf8(std::string_view cp1250Text)
+std::string cp1250ToUtf8(std::string_view cp1250Text) { return utf8FromUtf16(cp1250ToUtf16(cp1250Text)); }
+
+std::string utf8FromUtf16(std::u16string_view utf16)
 {
-    const std::u16string utf16 = cp1250ToUtf16(cp1250Text);
     std::string out(utf16.size() * 3 + 1, '\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ void cp1250ToUtf16(std::string_view cp1250Text, char16_t* out);
 std::string cp1250FromUtf16(std::u16string_view utf16Text);
 
 std::string cp1250ToUtf8(std::string_view cp1250Text);
+// UTF-16 to UTF-8 (Windows' file names to the form other systems give them);
+// an unpaired surrogate becomes U+FFFD.
+std::string utf8FromUtf16(std::u16string_view utf16Text);
+// UTF-8 to UTF-16, an invalid sequence as U+FFFD; nothing when ICU fails.
+std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text);
 // Invalid UTF-8 sequences also become "?".
 std::string cp1250FromUtf8(std::string_view utf8Text);
 

@@ -5,13 +5,14 @@
 
 #include "report/code_page.hpp"
 #include "report/table_sort_keys.hpp"
+#include "report/user_locale.hpp"
 #include "storage/hash_numbering.hpp"
+#include "storage/per_thread.hpp"
 #include "storage/text_map.hpp"
 
 #include <unicode/ucol.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,7 +39,7 @@ Collator openCollator(const std::string& icuLocale)
 }
 
 // The locale every thread compares by: pinned by useComparisonLocale, else the
-// environment's, read at first use. Each change gets a new version, so that
+// user's, read at first use. Each change gets a new version, so that
 // every thread opens a collator for it at its next comparison.
 struct ChosenLocale {
     std::mutex lock;
@@ -62,7 +63,7 @@ std::pair<std::string, std::uint64_t> currentChoice()
     ChosenLocale& chosen = chosenLocale();
     const std::lock_guard guard(chosen.lock);
     if (!chosen.name)
-        chosen.name = localeFromEnvironment();
+        chosen.name = userComparisonLocale();
     return {*chosen.name, chosen.version.load(std::memory_order_relaxed)};
 }
 
@@ -127,7 +128,7 @@ struct ThreadNames {
 // The calling thread's state, its collator following the chosen locale.
 ThreadNames& threadNames()
 {
-    thread_local ThreadNames mine;
+    ThreadNames& mine = perThread<ThreadNames>();
     if (mine.localeVersion != chosenLocale().version.load(std::memory_order_acquire)) {
         const auto [name, version] = currentChoice();
         mine.collator = openCollator(name);
@@ -143,22 +144,6 @@ UCollator& collator() { return *threadNames().collator; }
 NameIds& nameIds() { return threadNames().ids; }
 
 } // namespace
-
-std::string localeFromEnvironment()
-{
-    std::string name;
-    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            name = value;
-            break;
-        }
-    }
-    name = name.substr(0, name.find_first_of(".@"));
-    if (name == "C" || name == "POSIX")
-        return {};
-    return name;
-}
 
 void useComparisonLocale(const std::string& icuLocale)
 {
@@ -208,11 +193,16 @@ NameId nameIdOf(std::string_view cp1250Text)
     const TextMap::Probe spelling = ids.idOfSpelling.probe(cp1250Text);
     if (spelling.value != TextMap::none)
         return spelling.value;
-    thread_local std::string key;
-    thread_local std::string heldKey;
+    struct Keys {
+        std::string key;
+        std::string heldKey;
+    };
+    Keys& keys = perThread<Keys>();
+    std::string& key = keys.key;
+    std::string& heldKey = keys.heldKey;
     key.clear();
     appendNameSortKey(key, cp1250Text);
-    const HashNumbering::Probe found = ids.keys.probe(key, [&ids](NameId held) -> std::string_view {
+    const HashNumbering::Probe found = ids.keys.probe(key, [&ids, &heldKey](NameId held) -> std::string_view {
         heldKey.clear();
         appendNameSortKey(heldKey, ids.firstSpelling[held].text());
         return heldKey;

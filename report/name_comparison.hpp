@@ -17,16 +17,12 @@
 // is the one choice they share.
 namespace varnok {
 
-// The ICU locale named by LC_ALL, else LC_COLLATE, else LANG, with encoding
-// and modifier cut off; "" (ICU's root locale) when unset, empty, C or POSIX.
-std::string localeFromEnvironment();
-
 // Makes every later comparison, on every thread, use this ICU locale ("" for
-// the root locale). The program calls it never (the environment decides at
-// first use); tests call it first to pin the locale.
+// the root locale). The program calls it never (the user's locale decides at
+// first use, see report/user_locale.hpp); tests call it first to pin the locale.
 void useComparisonLocale(const std::string& icuLocale);
 
-// The ICU locale comparisons use (the pinned one, else the environment's).
+// The ICU locale comparisons use (the pinned one, else the user's).
 std::string comparisonLocaleName();
 
 // A byte string whose byte order is the name comparison's order: two texts

@@ -20,11 +20,20 @@ std::string listingKey(std::string_view name)
     return key;
 }
 
+#ifdef _WIN32
+// Windows names files in UTF-16: a path's wide form, unit for unit.
+std::u16string_view utf16Of(const std::filesystem::path& path)
+{
+    const std::wstring& wide = path.native();
+    return {reinterpret_cast<const char16_t*>(wide.data()), wide.size()};
+}
+#else
 // A path from a UTF-8 name, whatever the platform's own encoding of names.
 std::filesystem::path utf8Path(std::string_view utf8Name)
 {
     return std::filesystem::path(std::u8string(utf8Name.begin(), utf8Name.end()));
 }
+#endif
 
 bool hasTurnReportForm(std::string_view name)
 {
@@ -34,11 +43,17 @@ bool hasTurnReportForm(std::string_view name)
 }
 
 // The bytes of a name as the file system gives them: on POSIX systems the
-// name itself, whatever its encoding; elsewhere the platform's names in UTF-8.
+// name itself, whatever its encoding; on Windows its UTF-16 in UTF-8 (an
+// unpaired surrogate as U+FFFD, where the standard library's conversion
+// would throw).
 std::string diskBytes(const std::filesystem::path& diskName)
 {
+#ifdef _WIN32
+    return utf8FromUtf16(utf16Of(diskName));
+#else
     const std::u8string bytes = diskName.u8string();
     return std::string(bytes.begin(), bytes.end());
+#endif
 }
 
 } // namespace
@@ -47,6 +62,12 @@ ReportFolder::ReportFolder(std::filesystem::path directory) : directory_(std::mo
 
 std::optional<ReportFolder::Entry> ReportFolder::readEntry(std::filesystem::path diskName)
 {
+#ifdef _WIN32
+    // Straight from the name's UTF-16: every Windows name reads.
+    std::string name = cp1250FromUtf16(utf16Of(diskName));
+    std::string utf8Name = diskBytes(diskName);
+    return Entry{std::move(diskName), std::move(name), std::move(utf8Name), false};
+#else
     std::string bytes = diskBytes(diskName);
     if (isValidUtf8(bytes)) {
         std::string name = cp1250FromUtf8(bytes);
@@ -56,6 +77,7 @@ std::optional<ReportFolder::Entry> ReportFolder::readEntry(std::filesystem::path
         return std::nullopt;
     std::string utf8Name = cp1250ToUtf8(bytes);
     return Entry{std::move(diskName), std::move(bytes), std::move(utf8Name), true};
+#endif
 }
 
 std::vector<ReportFolder::Entry> ReportFolder::listing() const
@@ -91,11 +113,20 @@ std::optional<std::filesystem::path> ReportFolder::findRegularFile(std::string_v
             return path;
         return std::nullopt;
     };
+#ifdef _WIN32
+    // Windows' file system ignores letter case: a path of the name asked for
+    // would be found spelled as asked, not as the file is named.
+    const std::vector<Entry> entries = listing();
+    for (const Entry& entry : entries)
+        if (entry.name == cp1250Name)
+            return isRegular(directory_ / entry.diskName);
+#else
     const std::filesystem::path exact = pathFor(cp1250Name);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return isRegular(exact);
     const std::vector<Entry> entries = listing();
+#endif
     for (const Entry& entry : entries)
         if (entry.codePageSpelled && entry.name == cp1250Name)
             return isRegular(directory_ / entry.diskName);
@@ -114,7 +145,12 @@ std::string ReportFolder::nameOf(const std::filesystem::path& file) const
 
 std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
 {
+#ifdef _WIN32
+    const std::u16string utf16 = cp1250ToUtf16(cp1250Name);
+    return directory_ / std::wstring(utf16.begin(), utf16.end());
+#else
     return directory_ / utf8Path(cp1250ToUtf8(cp1250Name));
+#endif
 }
 
 std::filesystem::path ReportFolder::pathBeside(std::string_view cp1250Name,

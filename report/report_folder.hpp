@@ -18,7 +18,8 @@ namespace varnok {
 // hold reads as "?"); a name that is not, as unpacked from an old Windows
 // archive, is taken as the code page 1250 bytes it is; a name that is neither
 // (it holds a byte code page 1250 leaves undefined) is left out, never read
-// under a wrong spelling.
+// under a wrong spelling. On Windows, whose names are UTF-16, every name is
+// decoded from its UTF-16 and built names are written in UTF-16.
 class ReportFolder {
 public:
     explicit ReportFolder(std::filesystem::path directory);

@@ -9,6 +9,12 @@
 #include <string>
 #include <system_error>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
+
 namespace varnok {
 namespace {
 
@@ -17,7 +23,15 @@ namespace {
 std::FILE* createExclusively(const std::filesystem::path& path)
 {
 #ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
+    // The system C library (msvcrt) knows no "x" mode: create the file
+    // exclusively by its descriptor, then give it a stream.
+    const int descriptor = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = _fdopen(descriptor, "wb");
+    if (file == nullptr)
+        _close(descriptor);
+    return file;
 #else
     return std::fopen(path.c_str(), "wbx");
 #endif

@@ -4,6 +4,7 @@
 #include "app/command_line/command_line.hpp"
 
 #include "app/command_line/console_adapters.hpp"
+#include "app/command_line/standard_streams.hpp"
 #include "compare/comparison_run.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_difference.hpp"
@@ -176,7 +177,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         out.flush();
     };
     try {
-        runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
+        runComparison(ReportFolder(pathOfArgument(arguments.folder)), code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
         const std::string place = placeOf(error.file(), error.line());
@@ -258,7 +259,7 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
         turns = std::get<0>(parsed);
     }
     const std::string code = terminal.toProgram(arguments.operands[0]);
-    const auto table = buildHistory(ReportFolder(arguments.folder), code);
+    const auto table = buildHistory(ReportFolder(pathOfArgument(arguments.folder)), code);
     if (!table || table->columns.empty()) {
         err << "varnok: no turn reports of " << arguments.operands[0] << " in " << arguments.folder << "\n";
         return failed;
@@ -324,7 +325,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         // A folder that is not there would otherwise read as a folder without
         // the two reports, and the refusal would point the user the wrong way.
         std::error_code error;
-        if (!std::filesystem::is_directory(commandArguments.folder, error)) {
+        if (!std::filesystem::is_directory(pathOfArgument(commandArguments.folder), error)) {
             err << "varnok: no such folder: " << commandArguments.folder << "\n";
             return failed;
         }
@@ -340,7 +341,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
     // A mistyped command ("comapre TARK 13") is no folder to open: a folder
     // takes no more words after it.
     std::error_code error;
-    if (arguments.size() > 1 && !std::filesystem::is_directory(first, error))
+    if (arguments.size() > 1 && !std::filesystem::is_directory(pathOfArgument(first), error))
         return refuseCommandLine(err, "unknown command " + first);
     return std::nullopt; // a folder to open in the window
 }
@@ -349,8 +350,9 @@ std::optional<int> runCommandLine(int argc, char** argv, std::string_view versio
 {
     if (argc < 2)
         return std::nullopt;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return runCommandLine(arguments, std::cout, std::cerr, TerminalText::ofLocale(), versionText);
+    StandardStreams streams;
+    return runCommandLine(commandArguments(argc, argv), streams.out(), streams.err(), TerminalText::ofLocale(),
+                          versionText);
 }
 
 } // namespace varnok

@@ -7,8 +7,11 @@
 
 #include <unicode/ucnv.h>
 
+#ifndef _WIN32
 #include <clocale>
 #include <langinfo.h>
+#endif
+
 #include <memory>
 #include <stdexcept>
 
@@ -47,8 +50,14 @@ TerminalText::TerminalText(std::string_view codeset) : encoding_(encodingName(co
 
 TerminalText TerminalText::ofLocale()
 {
+#ifdef _WIN32
+    // The arguments are taken in UTF-8, and the output is written from UTF-8
+    // (standard_streams.hpp).
+    return TerminalText("UTF-8");
+#else
     std::setlocale(LC_CTYPE, "");
     return TerminalText(nl_langinfo(CODESET));
+#endif
 }
 
 std::string TerminalText::fromProgram(std::string_view cp1250Text) const

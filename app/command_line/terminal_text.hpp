@@ -17,7 +17,8 @@ public:
     // which today's terminals show.
     explicit TerminalText(std::string_view codeset);
 
-    // The encoding of the user's locale (LC_ALL, LC_CTYPE, LANG).
+    // The encoding of the user's locale (LC_ALL, LC_CTYPE, LANG); on Windows
+    // UTF-8, as the command line takes and writes its text there.
     static TerminalText ofLocale();
 
     const std::string& encoding() const { return encoding_; }

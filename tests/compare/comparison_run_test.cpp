@@ -124,6 +124,9 @@ class ComparisonRunSpellings : public ComparisonRun, public testing::WithParamIn
 
 TEST_P(ComparisonRunSpellings, FindTheReportsAndSpellTheResultLikeTheChosenOne)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: no name on disk is code page bytes";
+#endif
     writeTurns(GetParam().previous, GetParam().current);
     window.run(folder, "b\xE9la", GetParam().turnText);
     EXPECT_THAT(window.messages, IsEmpty());
@@ -157,6 +160,8 @@ TEST_F(ComparisonRun, CodeInOtherLetterCaseWritesOneResultFile)
     EXPECT_THAT(names(), testing::UnorderedElementsAre("TARK_12.htm", "TARK_13.htm", "TARK_12-13.txt"));
 
     std::filesystem::rename(dir / "TARK_12-13.txt", dir / "Tark_12-13.txt");
+    if (!testing::Value(names(), testing::Contains("Tark_12-13.txt")))
+        GTEST_SKIP() << "this file system renames no file to a name differing only in letter case (Wine's does not)";
     window.run(folder, "tark", "13");
     EXPECT_THAT(names(), testing::UnorderedElementsAre("TARK_12.htm", "TARK_13.htm", "Tark_12-13.txt"));
     EXPECT_EQ(dir.read("Tark_12-13.txt"), "     5 arany (50)\r\n     1 kard\r\n     1 pajzs\r\n");

@@ -73,6 +73,9 @@ private:
 
 TEST(CodePage, EveryByteReadsAsIcuReadsIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux build checks it";
+#endif
     const IcuWindows1250 icu;
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
@@ -82,6 +85,9 @@ TEST(CodePage, EveryByteReadsAsIcuReadsIt)
 
 TEST(CodePage, EveryCodePointConvertsAsIcuConvertsIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux build checks it";
+#endif
     const IcuWindows1250 icu;
     int mismatches = 0;
     for (char32_t codePoint = 0; codePoint < 0x110000; ++codePoint) {

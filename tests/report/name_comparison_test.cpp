@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,41 +58,6 @@ TEST(NameComparison, NumbersSpellingsOfOneNameAlikeAmongManyNames)
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()); // different names, different numbers
-}
-
-class LocaleFromEnvironment : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (const char* name : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(name);
-        }
-    }
-    void TearDown() override
-    {
-        for (const auto& [name, value] : saved_)
-            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
-TEST_F(LocaleFromEnvironment, TakesTheFirstSetVariableWithoutEncoding)
-{
-    EXPECT_EQ(localeFromEnvironment(), "");
-    setenv("LANG", "de_DE.UTF-8", 1);
-    EXPECT_EQ(localeFromEnvironment(), "de_DE");
-    setenv("LC_COLLATE", "hu_HU.ISO-8859-2@euro", 1);
-    EXPECT_EQ(localeFromEnvironment(), "hu_HU");
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(localeFromEnvironment(), "");
-    setenv("LC_ALL", "POSIX", 1);
-    EXPECT_EQ(localeFromEnvironment(), "");
-    setenv("LC_ALL", "", 1);
-    EXPECT_EQ(localeFromEnvironment(), "hu_HU");
 }
 
 } // namespace

@@ -18,6 +18,10 @@ namespace {
 using namespace varnok::literals;
 using testing::ElementsAre;
 
+#ifdef _WIN32
+constexpr const char* noCodePageNames = "Windows names files in UTF-16: no name on disk is code page bytes";
+#endif
+
 TEST(ReportFolder, ListsNamesOfTheReportFormInAFixedOrder)
 {
     test::TempDir dir;
@@ -39,6 +43,9 @@ TEST(ReportFolder, DecodesNamesToTheCodePage)
 
 TEST(ReportFolder, NamesThatAreNotUtf8AreReadAsCodePageBytes)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << noCodePageNames;
+#endif
     test::TempDir dir;
     dir.write("b\xE9la_1.htm", "x");    // béla, as unpacked from an old Windows archive
     dir.write("\xD5r\xFCl_2.htm", "x"); // Őrül
@@ -53,6 +60,9 @@ class NameWithUndefinedByte : public testing::TestWithParam<char> {};
 
 TEST_P(NameWithUndefinedByte, IsLeftOut)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << noCodePageNames;
+#endif
     test::TempDir dir;
     dir.write(std::string("b") + GetParam() + "la_1.htm", "x");
     dir.write(std::string("\xE9") + GetParam() + "la_2.htm", "x");
@@ -75,6 +85,9 @@ class CodePageNames : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(CodePageNames, AreFoundByTheirBytesAfterTheUtf8Spelling)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << noCodePageNames;
+#endif
     test::TempDir dir;
     for (const std::string& file : GetParam().files)
         dir.write(file, "x");
@@ -101,8 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportFolder, WritesBesideAReportInItsSpelling)
 {
     const ReportFolder folder("d");
+#ifndef _WIN32 // Windows has no names in code page bytes
     EXPECT_EQ(folder.pathBeside("b\xE9la_0-1.txt", "d/b\xE9la_1.htm"), std::filesystem::path("d") / "b\xE9la_0-1.txt");
-    EXPECT_EQ(folder.pathBeside("b\xE9la_0-1.txt", "d/béla_1.htm"), std::filesystem::path("d") / "béla_0-1.txt");
+#endif
+    EXPECT_EQ(folder.pathBeside("b\xE9la_0-1.txt", std::filesystem::path(u8"d/béla_1.htm")),
+              std::filesystem::path("d") / u8"béla_0-1.txt");
     EXPECT_EQ(folder.pathBeside("ABCD_0-1.txt", "d/ABCD_1.htm"), std::filesystem::path("d") / "ABCD_0-1.txt");
 }
 
@@ -113,6 +129,9 @@ TEST(ReportFolder, UnlistableDirectoryGivesNoNames)
 
 TEST(ReportFolder, FindsExactNameFirstThenIgnoringCase)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' file system ignores letter case: names differing only in case are one file";
+#endif
     test::TempDir dir;
     dir.write("ABCD_1.htm", "exact");
     dir.write("abcd_1.htm", "other case");
@@ -135,9 +154,11 @@ TEST(ReportFolder, OnlyRegularFilesArePresent)
     EXPECT_EQ(folder.findRegularFile("efgh_6.htm"), std::nullopt);
 }
 
+// UTF-8 on POSIX systems, UTF-16 on Windows: the characters, not the code
+// page's bytes.
 TEST(ReportFolder, WritesNamesAsUtf8)
 {
-    EXPECT_EQ(ReportFolder("d").pathFor("Őrül_0-1.txt"_cp), std::filesystem::path("d") / "Őrül_0-1.txt");
+    EXPECT_EQ(ReportFolder("d").pathFor("Őrül_0-1.txt"_cp), std::filesystem::path("d") / u8"Őrül_0-1.txt");
 }
 
 } // namespace

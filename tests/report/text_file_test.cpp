@@ -166,6 +166,9 @@ class SaveOverALink : public testing::TestWithParam<LinkCase> {};
 // stays as it was.
 TEST_P(SaveOverALink, ReplacesTheLinkNotItsTarget)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need an administrator's right on Windows (and Wine makes none)";
+#endif
     test::TempDir dir;
     dir.write("target.txt", "kept");
     std::filesystem::create_directory(dir / "folder");
@@ -210,8 +213,13 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+#endif
+
 TEST(SaveToFile, FailedWriteLeavesTheOldFileAndNoScratchFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail part-way";
+#else
     test::TempDir dir;
     dir.write("out.txt", "old\r\n");
     TStringList list;
@@ -225,8 +233,8 @@ TEST(SaveToFile, FailedWriteLeavesTheOldFileAndNoScratchFile)
     }
     EXPECT_EQ(dir.read("out.txt"), "old\r\n");
     EXPECT_EQ(entriesOf(dir), (Entries{"out.txt"}));
-}
 #endif
+}
 
 } // namespace
 } // namespace varnok

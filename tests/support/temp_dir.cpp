@@ -3,19 +3,30 @@
 
 #include "support/temp_dir.hpp"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace varnok::test {
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnok-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
+    // A random name, made by this call alone (create_directory is false when
+    // the directory was already there), in the standard library's terms so
+    // that the tests build wherever it does.
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::filesystem::path parent = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "varnok-test-%016llx", static_cast<unsigned long long>(random()));
+        if (std::filesystem::create_directory(parent / name)) {
+            path_ = parent / name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary directory");
 }
 
 TempDir::~TempDir()
@@ -25,11 +36,16 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path_, error);
 }
 
-void TempDir::write(std::string_view name, std::string_view bytes) const { writeFile(path_ / name, bytes); }
+void TempDir::write(std::string_view name, std::string_view bytes) const { writeFile(*this / name, bytes); }
 
-std::string TempDir::read(std::string_view name) const { return readFile(path_ / name); }
+std::string TempDir::read(std::string_view name) const { return readFile(*this / name); }
 
-bool TempDir::exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
+bool TempDir::exists(std::string_view name) const { return std::filesystem::exists(*this / name); }
+
+std::filesystem::path namePath(std::string_view utf8Name)
+{
+    return std::filesystem::path(std::u8string(utf8Name.begin(), utf8Name.end()));
+}
 
 std::string readFile(const std::filesystem::path& path)
 {

@@ -9,6 +9,11 @@
 
 namespace varnok::test {
 
+// A path of one name in UTF-8, the same characters on every system (a plain
+// char name would be read in Windows' ANSI code page); on POSIX systems the
+// bytes as they are.
+std::filesystem::path namePath(std::string_view utf8Name);
+
 // A fresh directory, removed with everything in it at the end of the test.
 class TempDir {
 public:
@@ -18,7 +23,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // Names are UTF-8 (on POSIX systems, any bytes).
+    std::filesystem::path operator/(std::string_view name) const { return path_ / namePath(name); }
 
     void write(std::string_view name, std::string_view bytes) const;
     std::string read(std::string_view name) const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -107,6 +108,22 @@ TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
     }
 }
 
+// A path as the command line takes it: UTF-8 on Windows, bytes elsewhere.
+std::string argumentOf(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
+// The names of a folder's entries as the file system spells them.
+std::set<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(argumentOf(entry.path().filename()));
+    return names;
+}
+
 class Commands : public testing::Test {
 protected:
     test::TempDir dir;
@@ -116,7 +133,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
     }
-    Outcome compare(const char* code, const char* turn) { return run({"compare", "--folder", dir.path(), code, turn}); }
+    Outcome compare(const char* code, const char* turn) { return run({"compare", "--folder", argumentOf(dir.path()), code, turn}); }
 };
 
 TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
@@ -129,7 +146,7 @@ TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
     EXPECT_EQ(dir.read("TARK_12-13.txt"),
               test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
 
-    EXPECT_EQ(run({"compare", "--folder=" + dir.path().string(), "ZSUZ", "5"}).status, 0);
+    EXPECT_EQ(run({"compare", "--folder=" + argumentOf(dir.path()), "ZSUZ", "5"}).status, 0);
     EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "ZSUZ_4-5.txt"));
 }
 
@@ -225,7 +242,10 @@ TEST_F(Commands, CompareWithTheCodeInOtherLetterCaseWritesTheReportsSpelling)
     EXPECT_EQ(compare("tark", "13").status, 0);
     EXPECT_EQ(dir.read("TARK_12-13.txt"),
               test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
-    EXPECT_FALSE(dir.exists("tark_12-13.txt"));
+    // By the names listed: a file system that ignores letter case finds
+    // "tark_12-13.txt" too.
+    EXPECT_TRUE(namesIn(dir.path()).contains("TARK_12-13.txt"));
+    EXPECT_FALSE(namesIn(dir.path()).contains("tark_12-13.txt"));
 }
 
 TEST_F(Commands, CompareReadsTheCodeInTheTerminalsEncoding)
@@ -245,15 +265,31 @@ TEST_F(Commands, CompareReadsTheCodeInTheTerminalsEncoding)
                            "BCD_1-2.txt"));
 }
 
+// A folder named with accents (UTF-16 on Windows, UTF-8 elsewhere) is read
+// and written in.
+TEST_F(Commands, CompareWorksInAFolderNamedWithAccents)
+{
+    const std::filesystem::path folder = dir / "Fordulók ősszel";
+    std::filesystem::create_directory(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    const Outcome outcome = run({"compare", "--folder", argumentOf(folder), "TARK", "13"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_TRUE(namesIn(folder).contains("TARK_12-13.txt"));
+    EXPECT_THAT(run({"history", "--folder", argumentOf(folder), "TARK"}).out, StartsWith("Tárgy,11,12,13\r\n"));
+}
+
 TEST_F(Commands, HistoryPrintsTheCsv)
 {
     copyExamples();
-    const Outcome outcome = run({"history", "--folder", dir.path(), "TARK"});
+    const Outcome outcome = run({"history", "--folder", argumentOf(dir.path()), "TARK"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
     EXPECT_THAT(outcome.err, IsEmpty());
 
-    const Outcome none = run({"history", "--folder", dir.path(), "NINCS"});
+    const Outcome none = run({"history", "--folder", argumentOf(dir.path()), "NINCS"});
     EXPECT_EQ(none.status, 1);
     EXPECT_THAT(none.err, HasSubstr("no turn reports of NINCS"));
 }
@@ -263,7 +299,7 @@ TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
     copyExamples();
     std::string expected = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
     std::replace(expected.begin(), expected.end(), ',', ';'); // no name of TARK holds a comma
-    const Outcome outcome = run({"history", "--folder", dir.path(), "--spreadsheet", "TARK"});
+    const Outcome outcome = run({"history", "--folder", argumentOf(dir.path()), "--spreadsheet", "TARK"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "\xEF\xBB\xBF" + expected);
     EXPECT_THAT(outcome.err, IsEmpty());
@@ -272,15 +308,15 @@ TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
 TEST_F(Commands, HistoryFromToPrintsWhatChangedBetweenTheEndsOfTwoTurns)
 {
     copyExamples();
-    const Outcome outcome = run({"history", "--folder", dir.path(), "--from", "11", "--to=13", "TARK"});
+    const Outcome outcome = run({"history", "--folder", argumentOf(dir.path()), "--from", "11", "--to=13", "TARK"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "   -25 arany (50)\n     2 gyógyital\n     1 kerek pajzs\n    -2 kötél\n"
                            "     1 kulacs 3 víz\n    -6 nyílvessző\n");
     EXPECT_THAT(outcome.err, IsEmpty());
-    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "13", "--to", "11", "TARK"}).out,
+    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "13", "--to", "11", "TARK"}).out,
               "    25 arany (50)\n    -2 gyógyital\n    -1 kerek pajzs\n     2 kötél\n"
               "    -1 kulacs 3 víz\n     6 nyílvessző\n");
-    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "12", "--to", "12", "TARK"}).out, "Nincs változás!\n");
+    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "12", "--to", "12", "TARK"}).out, "Nincs változás!\n");
 }
 
 TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
@@ -294,21 +330,21 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
         std::string complaint;
     };
     for (const Case& one : {
-             Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + dir.path().string() + "\n"},
-             Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + dir.path().string() + "\n"},
+             Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + argumentOf(dir.path()) + "\n"},
+             Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + argumentOf(dir.path()) + "\n"},
              Case{"2", "4", "varnok: ABCD_2.htm:4: '1x' is not a valid integer value.\n"},
          }) {
-        const Outcome outcome = run({"history", "--folder", dir.path(), "--from", one.from, "--to", one.to, "ABCD"});
+        const Outcome outcome = run({"history", "--folder", argumentOf(dir.path()), "--from", one.from, "--to", one.to, "ABCD"});
         EXPECT_EQ(outcome.status, 1) << one.from << " " << one.to;
         EXPECT_EQ(outcome.err, one.complaint);
         EXPECT_THAT(outcome.out, IsEmpty());
     }
-    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "1", "--to", "4", "ABCD"}).out, "     1 arany (50)\n");
+    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "1", "--to", "4", "ABCD"}).out, "     1 arany (50)\n");
 }
 
 TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)
 {
-    const std::string missing = (dir.path() / "nincs").string();
+    const std::string missing = argumentOf(dir.path() / "nincs");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"compare", "--folder", missing, "TARK", "13"},
           {"history", "--folder", missing, "TARK"}}) {
@@ -326,7 +362,9 @@ TEST(TerminalText, WritesProgramTextInTheTerminalsEncoding)
     EXPECT_EQ(TerminalText("UTF-8").fromProgram("kötél"_cp), "kötél");
     EXPECT_EQ(TerminalText("ANSI_X3.4-1968").encoding(), "UTF-8"); // the C locale's ASCII
     EXPECT_EQ(TerminalText("ISO-8859-1").fromProgram("Őrláng"_cp), "?rl\xE1ng");
+#ifndef _WIN32 // the Windows build's ICU data has no code page tables: its terminal text is UTF-8
     EXPECT_EQ(TerminalText("ISO-8859-2").fromProgram("Őrláng"_cp), "\xD5rl\xE1ng");
+#endif
     EXPECT_EQ(TerminalText("UTF-8").toProgram("Őrláng €"), "Őrláng €"_cp);
     EXPECT_EQ(TerminalText("UTF-8").toProgram("ãx"), "?x"); // ã is not in code page 1250
 }
