@@ -120,7 +120,7 @@ done
 if [ -x "$ROOT/scripts/windows-tests.sh" ]; then
     echo "== The library's tests under Wine"
     if "$ROOT/scripts/windows-tests.sh" > "$CHECK/library-tests.log" 2>&1; then
-        pass "library tests: $(grep -E 'tests? (ran|passed)|PASSED|SKIPPED' "$CHECK/library-tests.log" | tail -n 3 | tr '\n' ' ')"
+        pass "library tests: $(grep -E '^Under Wine:' "$CHECK/library-tests.log" | tail -n 1)"
     else
         tail -n 30 "$CHECK/library-tests.log"
         fail "library tests under Wine (log: $CHECK/library-tests.log)"

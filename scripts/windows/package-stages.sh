@@ -30,10 +30,8 @@ step_windows_icon() {
 # varnok.exe (the window, no console) and varnok.com (the same program for
 # cmd.exe, which prefers .com: it prints and returns its status there).
 step_windows_varnok() {
-    cmake -S "$VARNOK_ROOT" -B "$WINDOWS_BUILD" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN_FILE" -DVARNOK_WINDOWS_PREFIX="$WINDOWS_PREFIX" \
-        -DCMAKE_BUILD_TYPE=Release -DVARNOK_BUILD_TESTS=OFF \
-        -DVARNOK_WINDOWS_ICON="$WINDOWS_OUT/varnok.ico"
+    (cd "$VARNOK_ROOT" && cmake --preset windows -B "$WINDOWS_BUILD" -DVARNOK_WINDOWS_PREFIX="$WINDOWS_PREFIX" \
+        -DVARNOK_WINDOWS_ICON="$WINDOWS_OUT/varnok.ico")
     cmake --build "$WINDOWS_BUILD" -j "$JOBS" --target varnok varnok_console
 }
 
