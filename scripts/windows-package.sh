@@ -377,6 +377,7 @@ QTBASE_FLAGS=(
     -DFEATURE_icu=OFF
     # Debian's source leaves out src/3rdparty/wintab, which tablet events need.
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_freetype=OFF
@@ -511,6 +512,9 @@ main() {
     return 1
 }
 
+# Exits inside the same compound command, so that editing this file while
+# it runs cannot make bash read on into the changed text.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     main "$@"
+    exit $?
 fi
