@@ -225,10 +225,11 @@ step_icu_source() {
         ./icu-"$ICU_VERSION".*) ;;
         *) echo "Debian's ICU is $dir, not ICU $ICU_VERSION"; return 1 ;;
     esac
-    local configure
-    configure=$(find "$dir" -maxdepth 2 -name configure -path '*source*' | head -n 1)
-    [ -n "$configure" ] || { echo "no source/configure in $dir"; return 1; }
-    mv "$(dirname "$configure")" "$WINDOWS_CACHE/src/icu"
+    [ -x "$dir/source/configure" ] || { echo "no source/configure in $dir"; return 1; }
+    # src/icu is ICU's source/ folder; its install step reads ../LICENSE.
+    rm -rf "$WINDOWS_CACHE/src/icu-package"
+    mv "$dir" "$WINDOWS_CACHE/src/icu-package"
+    ln -s icu-package/source "$WINDOWS_CACHE/src/icu"
     cd "$WINDOWS_CACHE/src"
     rm -rf icu-download
     ls "$WINDOWS_CACHE/src/icu/data/in/"
@@ -280,6 +281,8 @@ step_icu_windows() {
         [ -e "$dll" ] || continue
         mv -f "$dll" "$WINDOWS_PREFIX/bin/"
     done
+    # The install put back the full data DLL: the trimming step runs again.
+    rm -f "$WINDOWS_CACHE/stamps/icu-data"
     ls -l "$WINDOWS_PREFIX/bin" "$WINDOWS_PREFIX/lib"
 }
 
@@ -298,30 +301,32 @@ step_icu_data() {
     [ -n "$dat" ] || { echo "no icudt${ICU_VERSION}l.dat in the ICU source"; return 1; }
     export LD_LIBRARY_PATH=$native/lib
     local icupkg=$native/bin/icupkg genccode=$native/bin/genccode
-    cp "$dat" full.dat
-    "$icupkg" -l full.dat | sort >full.list
+    # icupkg wants the package's own file name, and a list file ending in .txt.
+    mkdir -p full trimmed
+    cp "$dat" "full/icudt${ICU_VERSION}l.dat"
+    "$icupkg" -l "full/icudt${ICU_VERSION}l.dat" | sort >full.txt
     local keep_re
-    keep_re="^($(echo "$ICU_KEEP_LOCALES" | tr ' ' '|'))\.res$"
-    # A locale bundle is named like hu.res, en_GB.res or zh_Hant_TW.res.
-    local locale_re='^[a-z]{2,3}(_[A-Za-z0-9]+)*\.res$'
+    keep_re="^($(echo "$ICU_KEEP_LOCALES" | tr ' ' '|')|res_index|pool)\.res$"
+    # A locale bundle is named like hu.res, en_GB.res, zh_Hant_TW.res or
+    # de__PHONEBOOK.res.
+    local locale_re='^[a-z]{2,3}(_[A-Za-z0-9]*)*\.res$'
     {
-        grep -E '^(curr|zone|lang|region|unit|rbnf|brkitr|translit)/' full.list || true
-        grep -E '\.(cnv|spp)$' full.list || true
-        grep -E '^(zoneinfo64|metaZones|timezoneTypes|windowsZones)\.res$' full.list || true
-        grep -E "$locale_re" full.list | grep -vE "$keep_re" || true
+        grep -E '^(curr|zone|lang|region|unit|rbnf|brkitr|translit)/' full.txt || true
+        grep -E '\.(cnv|spp)$' full.txt || true
+        grep -E '^(zoneinfo64|metaZones|timezoneTypes|windowsZones)\.res$' full.txt || true
+        grep -E "$locale_re" full.txt | grep -vE "$keep_re" || true
         # Collation rules of the other locales.
-        grep -E '^coll/' full.list | sed 's|^coll/||' | grep -E "$locale_re" |
+        grep -E '^coll/' full.txt | sed 's|^coll/||' | grep -E "$locale_re" |
             grep -vE "$keep_re" | sed 's|^|coll/|' || true
-    } | sort -u >remove.list
-    echo "$(wc -l <full.list) items, removing $(wc -l <remove.list)"
-    cp full.dat trimmed.dat
-    "$icupkg" -r remove.list trimmed.dat
-    "$icupkg" -l trimmed.dat | sort >trimmed.list
-    cat trimmed.list
+    } | sort -u >remove.txt
+    echo "$(wc -l <full.txt) items, removing $(wc -l <remove.txt)"
+    "$icupkg" -r remove.txt "full/icudt${ICU_VERSION}l.dat" "trimmed/icudt${ICU_VERSION}l.dat"
+    echo "Kept:"
+    "$icupkg" -l "trimmed/icudt${ICU_VERSION}l.dat" | sort
     local name=icudt${ICU_VERSION}
-    "$genccode" -a gcc-mingw64 -e "$name" -d . trimmed.dat
+    "$genccode" -a gcc-mingw64 -e "$name" -d . "trimmed/icudt${ICU_VERSION}l.dat"
     local asm
-    asm=$(ls ./*.S ./*.s 2>/dev/null | head -n 1)
+    asm=$(find . -maxdepth 1 -name '*.[Ss]' | head -n 1)
     [ -n "$asm" ] || { echo "genccode wrote no assembly"; ls; return 1; }
     $MINGW-gcc-posix -c -o data.o "$asm"
     # Linked as ICU links its own data DLL: no C runtime, only the data.
