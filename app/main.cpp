@@ -1,7 +1,10 @@
-#include "app/app_icon.hpp"
-#include "app/command_line.hpp"
-#include "app/display_check.hpp"
-#include "app/window_start.hpp"
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line/command_line.hpp"
+#include "app/desktop/app_icon.hpp"
+#include "app/desktop/display_check.hpp"
+#include "app/main_window/window_start.hpp"
 #include "storage/memory_reuse.hpp"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks of a whole comparison of two generated reports, beside the floor
 // of loading the same two files into text lists.
 #include "bench/report_generator.hpp"

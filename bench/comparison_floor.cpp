@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the comparison alone, without a window: the same run that "Mehet"
 // starts, on the reports of CODE's turns TURN-1 and TURN in FOLDER, with the
 // listing going nowhere and the result file written. Prints the seconds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history of a character with 200 turns of 100 KB reports: the time to
 // read them all, and the process's peak memory.
 #include "bench/report_generator.hpp"

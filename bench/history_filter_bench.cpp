@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One keystroke in the history window's filter over 200,000 rows: from the
 // filter's new text to the table painted again, on Qt's offscreen platform.
-#include "app/history_loader.hpp"
-#include "app/history_window.hpp"
+#include "app/history_window/history_loader.hpp"
+#include "app/history_window/history_window.hpp"
 #include "history/name_search_key.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"

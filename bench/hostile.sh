@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the hostile report pairs (bench/hostile_reports.hpp), each in a
 # process of its own with its peak memory, stopped after LIMIT seconds
 # (default 120). Expects the bench preset to be built.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One comparison of a hostile report pair, timed: varnok_hostile_bench SHAPE
 // SIZE prints "SHAPE SIZE MILLISECONDS outcome". Each case runs in a process
 // of its own, so that bench/hostile.sh can read its peak memory and stop it

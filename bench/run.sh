@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks: the first click in a fresh window on
 # generated reports of every shape at 1 and 10 MB (bench/window.sh, on Xvfb),
 # the comparison of generated reports of every shape and size beside the

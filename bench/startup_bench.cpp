@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one program start, from main to a shown, ready window on the folder
 // given as the argument, and prints the milliseconds.
-#include "app/app_icon.hpp"
-#include "app/drop_down_list.hpp"
-#include "app/t_lista.hpp"
+#include "app/controls/drop_down_list.hpp"
+#include "app/desktop/app_icon.hpp"
+#include "app/main_window/t_lista.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the window as a user meets it, on a real X server (Xvfb): for each
 # listing, a fresh Varnok per sample opens a folder whose comparison gives
 # that listing, "Mehet" is clicked with the mouse, and the time from the click

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a generated report pair to disk for the timings that start a fresh
 // program per sample (bench/window.sh): varnok_write_report_pair SHAPE KB
 // FOLDER CODE TURN writes the reports of turns TURN-1 and TURN of CODE, of

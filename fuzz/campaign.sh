@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One part of a long fuzz campaign: fuzz/campaign.sh TARGET RUNS [SECONDS]
 # runs the target of the fuzz-campaign preset (built) for RUNS executions (or
 # SECONDS, when that comes first) on a work corpus that carries over from part

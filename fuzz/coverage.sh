@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The line coverage of the library that the kept corpus reaches: builds the
 # fuzz targets with clang's source coverage (build/fuzz-coverage), replays
 # fuzz/corpus through each, and prints llvm-cov's report of the library's

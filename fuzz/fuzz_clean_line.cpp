@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One report line cleaned by a cleaner with its remainder shortcut, and every
 // line its cuts insert cleaned in turn; beside it the same line cleaned by a
 // cleaner that leaves the shortcut out, running every step on every line.

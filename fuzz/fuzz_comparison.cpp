@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two reports written to a scratch directory and compared as the window does.
 // The run ends in its listing, saved byte for byte, or in one of the
 // program's own report text errors with no result file; nothing else is

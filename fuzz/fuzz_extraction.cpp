@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One report's bytes split into lines and extracted into both inventories.
 // The only allowed failures are the program's own report text errors.
 #include "inventory/kiszed.hpp"

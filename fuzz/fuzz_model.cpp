@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two reports from the fuzzer's bytes, compared by the program as the window
 // does and by the plain model of the rules: both must end alike, with the
 // same listing and result file bytes, the same error text or refusal, and

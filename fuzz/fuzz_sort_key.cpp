@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two texts keyed from a collator's table, in one of several locales, must
 // compare as the collator compares them: in the same order, and equal exactly
 // when it finds them equal.

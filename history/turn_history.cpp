@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "history/turn_history.hpp"
 
 #include "history/end_inventory_reader.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "inventory/kiszed.hpp"
 
 #include "inventory/read_sections.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "inventory/turn_report_check.hpp"
 
 #include "inventory/report_line_cleaner.hpp"

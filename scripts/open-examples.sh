@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens Varnok in the examples folder, where it finds the sample reports.
 set -euo pipefail
 cd "$(dirname "$0")/.."

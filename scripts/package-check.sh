@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, installs it on this
 # machine with apt-get, and shows that the installed program works: started in a folder of example
 # reports under Xvfb, a click on "Mehet" must write the expected listing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs (only those missing) and
 # builds the program and its tests with the default preset.
 set -euo pipefail

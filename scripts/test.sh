@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test: each fuzz target for a bounded time on its corpus, the
 # test suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # threaded tests under ThreadSanitizer, and the test suite of the default
@@ -6,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds=${FUZZ_SECONDS:-60}
+
+# Every file says who holds its copyright and under which licence.
+reuse lint --quiet || { reuse lint | tail -n 40; echo "reuse lint: a file lacks its copyright or licence"; exit 1; }
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz

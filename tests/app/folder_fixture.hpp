@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "app/folder_dialog.hpp"
+#include "app/desktop/folder_dialog.hpp"
 #include "window_fixture.hpp"
 
 #include <QString>

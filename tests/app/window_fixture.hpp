@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "app/message_boxes.hpp"
-#include "app/qt_text.hpp"
-#include "app/t_lista.hpp"
+#include "app/controls/message_boxes.hpp"
+#include "app/controls/qt_text.hpp"
+#include "app/main_window/t_lista.hpp"
 #include "support/temp_dir.hpp"
 
 #include <QSettings>

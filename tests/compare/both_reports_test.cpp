@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both reports loaded, and extracted, at once must give what the same work
 // one report after the other gives: the same lists, progress positions and
 // error. Run under ThreadSanitizer by the tsan preset.

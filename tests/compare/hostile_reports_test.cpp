@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever bytes a report holds, a comparison ends in its listing or in one
 // of the program's own error messages, quickly, and writes only its result
 // file. The bound is on the processor time the run takes, which a busy machine

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long inventories: thousands of names, spelt in other letter case in the
 // other inventory, many of them in one inventory only.
 #include "compare/kivon.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history read on other threads while the comparison and other histories
 // run: every thread compares names with state of its own. Run under
 // ThreadSanitizer by the tsan preset.

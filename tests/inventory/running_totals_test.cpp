@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "inventory/running_totals.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"

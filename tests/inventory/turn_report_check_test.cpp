@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "inventory/report_texts.hpp"
 #include "inventory/turn_report_check.hpp"
 #include "report/cp1250.hpp"

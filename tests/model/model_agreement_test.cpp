@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program against the plain model of its rules, on hand-made report
 // pairs that reach the corners of the rules: names holding "=", spellings
 // equal by letter case or by ignorable characters, overflow, bad counts,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/cp1250.hpp"
 #include "report/report_folder.hpp"
 #include "support/temp_dir.hpp"

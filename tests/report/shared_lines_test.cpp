@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines that share bytes may be read and dropped on one thread while the list
 // they came from stores new texts on another. Run under ThreadSanitizer by
 // the tsan preset, which sees any race on a block's count or bytes.

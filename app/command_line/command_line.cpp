@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line/command_line.hpp"
+
+#include "app/command_line/console_adapters.hpp"
+#include "compare/comparison_run.hpp"
+#include "history/history_csv.hpp"
+#include "history/turn_difference.hpp"
+#include "history/turn_history.hpp"
+#include "report/error.hpp"
+#include "report/whole_number.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <iostream>
+#include <map>
+#include <string_view>
+#include <variant>
+
+namespace varnok {
+namespace {
+
+constexpr std::string_view usage = R"(Usage:
+  varnok                                  open the window in the current folder
+  varnok FOLDER                           open the window in FOLDER
+  varnok compare [--folder DIR] CODE TURN compare turn TURN of character CODE with
+                                          the turn before it, as "Mehet" does: write
+                                          CODE_<TURN-1>-<TURN>.txt and print the listing
+  varnok history [--folder DIR] [--spreadsheet] CODE
+                                          print every turn's inventory of CODE as CSV;
+                                          --spreadsheet: for a spreadsheet set to
+                                          Hungarian (UTF-8 with a byte order mark,
+                                          ";" between fields)
+  varnok history [--folder DIR] --from A --to B CODE
+                                          print what changed from the end of turn A
+                                          to the end of turn B, as a listing like
+                                          the comparison's (not what "Mehet"
+                                          subtracts: both are end-of-turn inventories)
+  varnok --help                           show this help
+  varnok --version                        show the version
+
+DIR is the folder of the turn reports (the current folder when not given).
+Exit status: 0 done, 1 the comparison refused or failed, 2 a wrong command line.
+)";
+
+constexpr int done = 0;
+constexpr int failed = 1;
+constexpr int wrongCommandLine = 2;
+
+// What a command's arguments hold.
+struct CommandArguments {
+    std::string folder = ".";
+    std::vector<std::string> operands;
+    std::map<std::string, std::string, std::less<>> options; // beyond --folder: name -> value ("" for a flag)
+};
+
+// The options beyond --folder, and whether each takes a value.
+struct OptionRule {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr OptionRule optionRules[] = {
+    {"--spreadsheet", false},
+    {"--from", true},
+    {"--to", true},
+};
+
+// A wrong command line: why, then the usage, on standard error.
+int refuseCommandLine(std::ostream& err, std::string_view why)
+{
+    err << "varnok: " << why << "\n" << usage;
+    return wrongCommandLine;
+}
+
+bool isOption(std::string_view argument)
+{
+    // A negative turn ("-1") is an operand, not an option.
+    return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
+}
+
+// Takes the option of optionRules at arguments[index] (and its value, moving
+// index past it) into options: nothing when it is none of them, a complaint
+// when its value is missing, the empty text when taken.
+std::optional<std::string> takeOption(const std::vector<std::string>& arguments, std::size_t& index,
+                                      std::map<std::string, std::string, std::less<>>& options)
+{
+    const std::string& argument = arguments[index];
+    for (const OptionRule& rule : optionRules) {
+        if (!rule.takesValue && argument == rule.name) {
+            options[argument] = "";
+            return std::string();
+        }
+        if (!rule.takesValue)
+            continue;
+        if (argument == rule.name) {
+            if (++index == arguments.size())
+                return argument + " needs a value";
+            options[argument] = arguments[index];
+            return std::string();
+        }
+        const std::string withValue = std::string(rule.name) + "=";
+        if (argument.starts_with(withValue)) {
+            options[std::string(rule.name)] = argument.substr(withValue.size());
+            return std::string();
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder option and the operands; a wrong argument's complaint otherwise.
+std::variant<CommandArguments, std::string> parseArguments(const std::vector<std::string>& arguments)
+{
+    CommandArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (optionsEnded || !isOption(argument)) {
+            parsed.operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--folder") {
+            if (++index == arguments.size())
+                return std::string("--folder needs a folder");
+            parsed.folder = arguments[index];
+        } else if (argument.starts_with("--folder=")) {
+            parsed.folder = argument.substr(std::string_view("--folder=").size());
+        } else if (const auto taken = takeOption(arguments, index, parsed.options)) {
+            if (!taken->empty())
+                return *taken;
+        } else {
+            return "unknown option " + argument;
+        }
+    }
+    return parsed;
+}
+
+int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message)
+{
+    err << "varnok: " << terminal.fromProgram(cp1250Message) << "\n";
+    return failed;
+}
+
+// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file
+// (line 0: not known); nothing when it came from none.
+std::string placeOf(std::string_view file, int line)
+{
+    if (file.empty())
+        return {};
+    std::string place(file);
+    if (line > 0)
+        place += ":" + std::to_string(line);
+    return place + ": ";
+}
+
+int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
+                   const TerminalText& terminal)
+{
+    const std::string code = terminal.toProgram(arguments.operands[0]);
+    const std::string& turn = arguments.operands[1];
+    if (!readWholeNumber(turn))
+        return refuseCommandLine(err, "TURN must be a whole number: " + turn);
+
+    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
+    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
+                                curEnd,     heldLines, changeLines, resultLines};
+    SilentProgress progress;
+    KeptListing listing;
+    KeptMessage refusal;
+    try {
+        runComparison(ReportFolder(arguments.folder), code, turn, lists, progress, listing, refusal);
+    } catch (const Error& error) {
+        return printError(err, terminal, placeOf(error.file(), error.line()) + errorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        return printError(err, terminal, error.what());
+    }
+    if (refusal.message())
+        return printError(err, terminal, *refusal.message());
+    for (const std::string& line : listing.lines())
+        out << terminal.fromProgram(line) << "\n";
+    return done;
+}
+
+// The column of turn for --from or --to; a complaint on standard error when
+// the turn has no report read.
+std::optional<int> turnColumn(const HistoryTable& table, std::int32_t turn, const CommandArguments& arguments,
+                              std::ostream& err, const TerminalText& terminal)
+{
+    if (const int column = reportColumnOfTurn(table, turn); column >= 0)
+        return column;
+    for (const HistoryColumn& column : table.columns)
+        if (column.kind == ColumnKind::failed && column.turn == turn) {
+            printError(err, terminal, placeOf(column.reportName, column.errorLine) + errorBoxText(column.error));
+            return std::nullopt;
+        }
+    err << "varnok: no turn report of " << arguments.operands[0] << " for turn " << turn << " in " << arguments.folder
+        << "\n";
+    return std::nullopt;
+}
+
+// The turns of --from and --to; a complaint when either is not a whole number.
+std::variant<std::pair<std::int32_t, std::int32_t>, std::string> differenceTurns(const CommandArguments& arguments)
+{
+    std::int32_t turns[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        const std::string option = side == 0 ? "--from" : "--to";
+        const std::string& text = arguments.options.find(option)->second;
+        const auto turn = readWholeNumber(text);
+        if (!turn)
+            return option + " must be a whole number: " + text;
+        turns[side] = *turn;
+    }
+    return std::pair{turns[0], turns[1]};
+}
+
+// --from A --to B: the difference of the two turns' end-of-turn inventories.
+int printTurnDifference(const HistoryTable& table, std::pair<std::int32_t, std::int32_t> turns,
+                        const CommandArguments& arguments, std::ostream& out, std::ostream& err,
+                        const TerminalText& terminal)
+{
+    const auto from = turnColumn(table, turns.first, arguments, err, terminal);
+    const auto to = from ? turnColumn(table, turns.second, arguments, err, terminal) : std::nullopt;
+    if (!to)
+        return failed;
+    const TStringList listing = endOfTurnDifference(table, *from, *to);
+    for (int line = 0; line < listing.count(); ++line)
+        out << terminal.fromProgram(listing.at(line)) << "\n";
+    return done;
+}
+
+int historyCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
+                   const TerminalText& terminal)
+{
+    const bool hasFrom = arguments.options.contains("--from");
+    const bool hasTo = arguments.options.contains("--to");
+    std::optional<std::pair<std::int32_t, std::int32_t>> turns;
+    if (hasFrom != hasTo)
+        return refuseCommandLine(err, "history: --from and --to go together");
+    if (hasFrom && arguments.options.contains("--spreadsheet"))
+        return refuseCommandLine(err, "history: --spreadsheet is for the CSV, not for --from and --to");
+    if (hasFrom) {
+        auto parsed = differenceTurns(arguments);
+        if (const auto* complaint = std::get_if<std::string>(&parsed))
+            return refuseCommandLine(err, *complaint);
+        turns = std::get<0>(parsed);
+    }
+    const std::string code = terminal.toProgram(arguments.operands[0]);
+    const auto table = buildHistory(ReportFolder(arguments.folder), code);
+    if (!table || table->columns.empty()) {
+        err << "varnok: no turn reports of " << arguments.operands[0] << " in " << arguments.folder << "\n";
+        return failed;
+    }
+    if (turns)
+        return printTurnDifference(*table, *turns, arguments, out, err, terminal);
+    out << historyCsv(*table,
+                      arguments.options.contains("--spreadsheet") ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain);
+    return done;
+}
+
+// A command word, how many operands it takes and which options of
+// optionRules it knows (--folder every command knows).
+struct Command {
+    std::string_view word;
+    std::size_t operands;
+    int (*run)(const CommandArguments&, std::ostream&, std::ostream&, const TerminalText&);
+    std::initializer_list<std::string_view> options;
+};
+const Command commands[] = {
+    {"compare", 2, compareCommand, {}},
+    {"history", 1, historyCommand, {"--spreadsheet", "--from", "--to"}},
+};
+
+// The first option given that the command does not know; nothing when none.
+std::optional<std::string> foreignOption(const Command& command, const CommandArguments& arguments)
+{
+    for (const auto& [name, value] : arguments.options)
+        if (std::find(command.options.begin(), command.options.end(), name) == command.options.end())
+            return name;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                                  const TerminalText& terminal)
+{
+    if (arguments.empty() || arguments[0] == "--launcher")
+        return std::nullopt;
+    const std::string& first = arguments[0];
+    if (first == "--help" || first == "-h") {
+        out << usage;
+        return done;
+    }
+    if (first == "--version") {
+        out << "varnok " << VARNOK_VERSION << "\n";
+        return done;
+    }
+    for (const Command& command : commands) {
+        if (first != command.word)
+            continue;
+        auto parsed = parseArguments(arguments);
+        if (const auto* complaint = std::get_if<std::string>(&parsed))
+            return refuseCommandLine(err, *complaint);
+        const auto& commandArguments = std::get<CommandArguments>(parsed);
+        if (const auto foreign = foreignOption(command, commandArguments))
+            return refuseCommandLine(err, std::string(command.word) + ": unknown option " + *foreign);
+        if (commandArguments.operands.size() < command.operands)
+            return refuseCommandLine(err, std::string(command.word) + ": missing argument");
+        if (commandArguments.operands.size() > command.operands)
+            return refuseCommandLine(err, std::string(command.word) + ": too many arguments");
+        // A folder that is not there would otherwise read as a folder without
+        // the two reports, and the refusal would point the user the wrong way.
+        std::error_code error;
+        if (!std::filesystem::is_directory(commandArguments.folder, error)) {
+            err << "varnok: no such folder: " << commandArguments.folder << "\n";
+            return failed;
+        }
+        try {
+            return command.run(commandArguments, out, err, terminal);
+        } catch (const std::exception& error) {
+            err << "varnok: " << error.what() << "\n";
+            return failed;
+        }
+    }
+    if (first.starts_with("-"))
+        return refuseCommandLine(err, "unknown option " + first);
+    // A mistyped command ("comapre TARK 13") is no folder to open: a folder
+    // takes no more words after it.
+    std::error_code error;
+    if (arguments.size() > 1 && !std::filesystem::is_directory(first, error))
+        return refuseCommandLine(err, "unknown command " + first);
+    return std::nullopt; // a folder to open in the window
+}
+
+std::optional<int> runCommandLine(int argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return runCommandLine(arguments, std::cout, std::cerr, TerminalText::ofLocale());
+}
+
+} // namespace varnok

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/desktop/folder_names.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace varnok {
+
+QString folderText(const std::filesystem::path& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+std::filesystem::path folderPath(const QString& folder) { return QFileInfo(folder).filesystemFilePath(); }
+
+QString shortFolderName(const QString& absoluteFolder, const QString& home)
+{
+    const QString folder = QDir::cleanPath(absoluteFolder);
+    const QString cleanHome = QDir::cleanPath(home);
+    if (!home.isEmpty() && cleanHome != QDir::rootPath()) {
+        if (folder == cleanHome)
+            return QStringLiteral("~");
+        if (folder.startsWith(cleanHome + QLatin1Char('/')))
+            return QDir::toNativeSeparators(QLatin1Char('~') + folder.mid(cleanHome.size()));
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
+} // namespace varnok

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+// Folders as the window shows them and as the library takes them.
+namespace varnok {
+
+// The folder's absolute path as the window shows it.
+QString folderText(const std::filesystem::path& folder);
+
+// The path of a folder the user named in the window or on the command line.
+std::filesystem::path folderPath(const QString& folder);
+
+// An absolute folder for a title: home shortened to "~" ("~/riportok"),
+// separators as the platform writes them.
+QString shortFolderName(const QString& absoluteFolder, const QString& home);
+
+} // namespace varnok

@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/history_window/history_window.hpp"
+
+#include "app/controls/qt_text.hpp"
+#include "app/controls/save_dialogs.hpp"
+#include "app/history_window/history_chart.hpp"
+#include "app/history_window/history_difference.hpp"
+#include "app/history_window/history_filter.hpp"
+#include "app/history_window/history_loader.hpp"
+#include "app/history_window/history_model.hpp"
+#include "app/history_window/history_saving.hpp"
+#include "app/history_window/history_watch.hpp"
+#include "history/history_csv.hpp"
+#include "history/turn_history.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace varnok {
+namespace {
+
+// The save dialog's two forms of the CSV, in the order of CsvFormat.
+const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
+                                QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
+
+QString nativePath(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
+
+} // namespace
+
+HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
+      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
+{
+    buildControls();
+    addClosingKeys();
+    connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
+    connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
+    connect(loader_, &HistoryLoader::cancelled, this,
+            [this] { showStopped(QStringLiteral("A jelentések olvasása megszakítva.")); });
+    connect(loader_, &HistoryLoader::failed, this,
+            [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
+    // A change while the reports are read starts the reading again; the
+    // reading under way is dropped, never delivered beside the new one.
+    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReportsIfChanged);
+    watch_->watchFolder(nativePath(folder_.directory()));
+    readReports();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::buildControls()
+{
+    setObjectName(QStringLiteral("Tortenet"));
+    setWindowTitle(QStringLiteral("Történet – %1").arg(toQString(code_)));
+    resize(900, 720);
+
+    auto* filterLabel = new QLabel(QStringLiteral("&Szűrés:"), this);
+    filterEdit = new QLineEdit(this);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setPlaceholderText(QStringLiteral("tárgy neve vagy részlete"));
+    filterEdit->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filterEdit);
+    copyButton = new QPushButton(QStringLiteral("&Másolás"), this);
+    saveButton = new QPushButton(QStringLiteral("Mentés &CSV-ként…"), this);
+
+    statusLabel = new QLabel(QStringLiteral("Jelentések olvasása…"), this);
+    statusLabel->setObjectName(QStringLiteral("historyStatus"));
+    progress = new QProgressBar(this);
+    cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
+
+    tableView = new QTableView(this);
+    tableView->setObjectName(QStringLiteral("historyTable"));
+    tableView->setModel(filter_);
+    tableView->setSortingEnabled(true);
+    tableView->sortByColumn(-1, Qt::AscendingOrder); // the history's own order until a heading is clicked
+    tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->verticalHeader()->hide();
+    tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    tableView->setWordWrap(false);
+    chart = new HistoryChart(this);
+    difference = new HistoryDifference(code_, this);
+    tabs = new QTabWidget(this);
+    tabs->addTab(chart, QStringLiteral("&Grafikon"));
+    tabs->addTab(difference, QStringLiteral("&Két forduló"));
+
+    // The view's own Ctrl+C copies one cell; the whole selection is wanted.
+    tableView->installEventFilter(this);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(filterLabel);
+    tools->addWidget(filterEdit, 1);
+    tools->addWidget(copyButton);
+    tools->addWidget(saveButton);
+    auto* status = new QHBoxLayout;
+    status->addWidget(statusLabel, 1);
+    status->addWidget(progress, 1);
+    status->addWidget(cancelButton);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(tableView);
+    split->addWidget(tabs);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addLayout(status);
+    layout->addWidget(split, 1);
+
+    copyButton->setEnabled(false);
+    saveButton->setEnabled(false);
+
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filter_->setNameFilter(text);
+        showCounts();
+    });
+    connect(copyButton, &QPushButton::clicked, this, &HistoryWindow::copySelection);
+    connect(saveButton, &QPushButton::clicked, this, &HistoryWindow::saveCsv);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        cancelButton->setEnabled(false);
+        statusLabel->setText(QStringLiteral("Megszakítás…"));
+        loader_->cancel();
+    });
+    connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &HistoryWindow::showChosenRow);
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryWindow::compareSelectedTurns);
+}
+
+void HistoryWindow::addClosingKeys()
+{
+    auto* closing = new QAction(QStringLiteral("Bezárás"), this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
+}
+
+void HistoryWindow::readReportsIfChanged()
+{
+    // Another file of the folder (a comparison's result, a saved CSV) leaves
+    // the reports as they were read.
+    if (!loader_->running() && reportsState(folder_, code_) == readState_)
+        return;
+    readReports();
+}
+
+void HistoryWindow::readReports()
+{
+    readState_ = reportsState(folder_, code_);
+    progress->setRange(0, 0); // busy until the number of reports is known
+    progress->show();
+    cancelButton->setEnabled(true);
+    cancelButton->show();
+    if (model_->table().columns.empty())
+        statusLabel->setText(QStringLiteral("Jelentések olvasása…"));
+    loader_->start(folder_, code_);
+}
+
+void HistoryWindow::showProgress(int reportsRead, int reportsTotal)
+{
+    progress->setRange(0, reportsTotal);
+    progress->setValue(reportsRead);
+    if (model_->table().columns.empty())
+        statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
+}
+
+void HistoryWindow::showLoadedTable()
+{
+    showHistory(loader_->takeTable());
+    watchReports();
+}
+
+void HistoryWindow::watchReports()
+{
+    QStringList files;
+    for (const HistoryColumn& column : model_->table().columns)
+        if (!column.path.empty())
+            files.append(nativePath(column.path));
+    watch_->watchFiles(files);
+}
+
+void HistoryWindow::showHistory(HistoryTable table)
+{
+    // The chosen row is found again by its name.
+    const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
+    const std::string chosenName =
+        current.isValid() ? model_->table().rows[static_cast<std::size_t>(model_->tableRow(current.row()))].name
+                          : std::string();
+    const int chosenColumn = current.isValid() ? current.column() : 0;
+
+    model_->setTable(std::move(table));
+    const HistoryTable& shown = model_->table();
+    progress->hide();
+    cancelButton->hide();
+    chart->setTable(shown);
+    difference->setTable(shown, nativePath(folder_.directory()));
+    const bool any = !shown.columns.empty();
+    copyButton->setEnabled(any);
+    saveButton->setEnabled(any);
+    if (!any) {
+        reportsStatus_.clear();
+        statusLabel->setText(QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
+        return;
+    }
+    const auto reports = std::count_if(shown.columns.begin(), shown.columns.end(),
+                                       [](const HistoryColumn& column) { return column.kind != ColumnKind::gap; });
+    reportsStatus_ = QStringLiteral("%1 jelentés").arg(reports);
+    showCounts();
+    tableView->resizeColumnsToContents();
+
+    int chosenRow = 0;
+    for (int row = 0; row < static_cast<int>(shown.rows.size()); ++row)
+        if (shown.rows[static_cast<std::size_t>(row)].name == chosenName) {
+            chosenRow = row;
+            break;
+        }
+    QModelIndex chosen = filter_->mapFromSource(
+        model_->index(model_->modelRow(chosenRow), std::min(chosenColumn, model_->columnCount() - 1)));
+    if (!chosen.isValid())
+        chosen = filter_->index(0, 0);
+    tableView->setCurrentIndex(chosen);
+    showChosenRow();
+}
+
+void HistoryWindow::showStopped(const QString& status)
+{
+    progress->hide();
+    cancelButton->hide();
+    statusLabel->setText(status);
+}
+
+void HistoryWindow::showCounts()
+{
+    if (reportsStatus_.isEmpty())
+        return;
+    const int items = static_cast<int>(model_->table().rows.size()) - 1; // the money is not an item
+    if (!filter_->filtering()) {
+        statusLabel->setText(QStringLiteral("%1, %2 tárgy").arg(reportsStatus_).arg(items));
+        return;
+    }
+    const bool moneyShown =
+        filter_->mapFromSource(model_->index(model_->modelRow(HistoryTable::moneyRow), 0)).isValid();
+    const int itemsShown = filter_->rowCount() - (moneyShown ? 1 : 0);
+    statusLabel->setText(QStringLiteral("%1, %2 tárgyból %3").arg(reportsStatus_).arg(items).arg(itemsShown));
+}
+
+void HistoryWindow::showChosenRow()
+{
+    const QModelIndex current = filter_->mapToSource(tableView->currentIndex());
+    chart->showRow(current.isValid() ? model_->tableRow(current.row()) : -1);
+}
+
+void HistoryWindow::compareSelectedTurns()
+{
+    std::set<int> columns;
+    for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
+        columns.insert(HistoryModel::historyColumn(index.column()));
+        if (columns.size() > 2)
+            return;
+    }
+    if (columns.size() != 2)
+        return;
+    const int first = *columns.begin();
+    const int second = *columns.rbegin();
+    const auto& shown = model_->table().columns;
+    if (first < 0 || shown[static_cast<std::size_t>(first)].kind != ColumnKind::report ||
+        shown[static_cast<std::size_t>(second)].kind != ColumnKind::report)
+        return;
+    difference->compareColumns(first, second);
+    tabs->setCurrentWidget(difference);
+}
+
+QString HistoryWindow::selectionAsText() const
+{
+    // The selected cells by their place in the view: rows top to bottom,
+    // columns left to right; the names stand first whether selected or not.
+    std::map<int, std::map<int, QString>> cells;
+    std::set<int> places;
+    const QHeaderView& header = *tableView->horizontalHeader();
+    const QAbstractItemModel& shown = *tableView->model();
+    for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
+        cells[index.row()];
+        if (index.column() == 0)
+            continue;
+        const int place = header.visualIndex(index.column());
+        cells[index.row()][place] = index.data(Qt::EditRole).toString();
+        places.insert(place);
+    }
+    if (cells.empty())
+        return {};
+    QString text = shown.headerData(0, Qt::Horizontal).toString();
+    for (const int place : places)
+        text += QLatin1Char('\t') + shown.headerData(header.logicalIndex(place), Qt::Horizontal).toString();
+    text += QLatin1Char('\n');
+    for (const auto& [row, fields] : cells) {
+        text += shown.index(row, 0).data(Qt::EditRole).toString();
+        for (const int place : places) {
+            text += QLatin1Char('\t');
+            if (const auto field = fields.find(place); field != fields.end())
+                text += field->second;
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tableView && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copySelection();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selectionAsText()); }
+
+void HistoryWindow::saveCsv()
+{
+    const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
+    const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
+                                                                csvFilters, QStringLiteral("csv"));
+    if (choice.path.isEmpty())
+        return;
+    const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
+    saveHistoryFile(this, choice.path, historyCsv(model_->table(), format));
+}
+
+} // namespace varnok

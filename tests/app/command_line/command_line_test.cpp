@@ -1,0 +1,291 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line/command_line.hpp"
+#include "report/code_page.hpp"
+#include "report/cp1250.hpp"
+#include "support/temp_dir.hpp"
+#include "support/turn_report_text.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+namespace varnok {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// What a command printed and its exit status (nothing: the window opens).
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto status = runCommandLine(arguments, out, err, TerminalText("UTF-8"));
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, LeavesTheWindowToOpenWithoutACommand)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                      {"--launcher"},
+                                                      {"--launcher", "reports"},
+                                                      {"reports"},
+                                                      {"./compare"},
+                                                      {"history.d"},
+                                                      {".", "x"}}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, std::nullopt) << testing::PrintToString(arguments);
+        EXPECT_THAT(outcome.out + outcome.err, IsEmpty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndSucceed)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, StartsWith("Usage:"));
+    EXPECT_THAT(help.out, HasSubstr("varnok compare [--folder DIR] CODE TURN"));
+    EXPECT_THAT(help.err, IsEmpty());
+
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "varnok " VARNOK_VERSION "\n");
+}
+
+struct WrongCase {
+    std::vector<std::string> arguments;
+    const char* complaint;
+};
+
+TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
+{
+    const WrongCase cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-x", "TARK"}, "unknown option -x"},
+        {{"compare"}, "compare: missing argument"},
+        {{"compare", "TARK"}, "compare: missing argument"},
+        {{"compare", "TARK", "13", "14"}, "compare: too many arguments"},
+        {{"compare", "--folder"}, "--folder needs a folder"},
+        {{"compare", "--verbose", "TARK", "13"}, "unknown option --verbose"},
+        {{"compare", "TARK", "tizenhárom"}, "TURN must be a whole number: tizenhárom"},
+        {{"history"}, "history: missing argument"},
+        {{"history", "TARK", "ZSUZ"}, "history: too many arguments"},
+        {{"comapre", "TARK", "13"}, "unknown command comapre"},
+        {{"history.d", "x"}, "unknown command history.d"},
+        {{"history", "--from", "11", "TARK"}, "history: --from and --to go together"},
+        {{"history", "--to=13", "TARK"}, "history: --from and --to go together"},
+        {{"history", "--from", "11", "--to", "x", "TARK"}, "--to must be a whole number: x"},
+        {{"history", "--spreadsheet", "--from", "11", "--to", "13", "TARK"},
+         "history: --spreadsheet is for the CSV, not for --from and --to"},
+        {{"history", "TARK", "--from"}, "--from needs a value"},
+        {{"compare", "--spreadsheet", "TARK", "13"}, "compare: unknown option --spreadsheet"},
+    };
+    for (const WrongCase& one : cases) {
+        const Outcome outcome = run(one.arguments);
+        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(one.arguments);
+        EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nUsage:"));
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+}
+
+class Commands : public testing::Test {
+protected:
+    test::TempDir dir;
+
+    void copyExamples()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
+            std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+    }
+    Outcome compare(const char* code, const char* turn) { return run({"compare", "--folder", dir.path(), code, turn}); }
+};
+
+TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
+{
+    copyExamples();
+    const Outcome outcome = compare("TARK", "13");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(dir.read("TARK_12-13.txt"),
+              test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
+
+    EXPECT_EQ(run({"compare", "--folder=" + dir.path().string(), "ZSUZ", "5"}).status, 0);
+    EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "ZSUZ_4-5.txt"));
+}
+
+TEST_F(Commands, CompareRefusesWithoutTheTurnBefore)
+{
+    copyExamples();
+    const Outcome outcome = compare("TARK", "11");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "varnok: Két egymást követő fordulóra van szükségem!\n");
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_FALSE(dir.exists("TARK_10-11.txt"));
+
+    // A negative turn is a turn, not an option.
+    EXPECT_EQ(compare("TARK", "-1").status, 1);
+}
+
+TEST_F(Commands, CompareReportsAnErrorAndWritesNoFile)
+{
+    dir.write("ABCD_1.htm", "");
+    dir.write("ABCD_2.htm", cp1250FromUtf8("Pénz:1 arany\r\n"));
+    const Outcome outcome = compare("ABCD", "2");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "varnok: ABCD_1.htm: List index out of bounds (0)\n");
+    EXPECT_FALSE(dir.exists("ABCD_1-2.txt"));
+}
+
+// Every error names the report it came from; a file that is no turn report
+// is refused so, and nothing is written.
+TEST_F(Commands, CompareNamesTheReportOfAnError)
+{
+    struct Case {
+        std::string previous;
+        std::string current;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"Pénz:1 arany\r\n", "", "varnok: ABCD_2.htm: List index out of bounds (0)\n"},
+        {"nem HTML\r\n", "Pénz:1 arany\r\n", "varnok: ABCD_1.htm: Ez a fájl nem fordulójelentés.\n"},
+        {"Pénz:1 arany\r\n", "NÁLAD LÉVŐ TÁRGYAK\r\n5 bőrvért (kopott) 0\r\n",
+         "varnok: ABCD_2.htm:2: '' is not a valid integer value.\n"},
+    };
+    for (const Case& one : cases) {
+        dir.write("ABCD_1.htm", cp1250FromUtf8(one.previous));
+        dir.write("ABCD_2.htm", cp1250FromUtf8(one.current));
+        const Outcome outcome = compare("ABCD", "2");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, one.err);
+        EXPECT_THAT(outcome.out, IsEmpty());
+        EXPECT_FALSE(dir.exists("ABCD_1-2.txt"));
+    }
+}
+
+TEST_F(Commands, CompareWithTheCodeInOtherLetterCaseWritesTheReportsSpelling)
+{
+    copyExamples();
+    EXPECT_EQ(compare("tark", "13").status, 0);
+    EXPECT_EQ(dir.read("TARK_12-13.txt"),
+              test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
+    EXPECT_FALSE(dir.exists("tark_12-13.txt"));
+}
+
+TEST_F(Commands, CompareReadsTheCodeInTheTerminalsEncoding)
+{
+    dir.write("\xC3\x81"
+              "BCD_1.htm",
+              cp1250FromUtf8("Összsúly: 0\r\n")); // ÁBCD in UTF-8 on disk
+    dir.write("\xC3\x81"
+              "BCD_2.htm",
+              cp1250FromUtf8("Összsúly: 0\r\n"));
+    EXPECT_EQ(compare("\xC3\x81"
+                      "BCD",
+                      "2")
+                  .status,
+              0);
+    EXPECT_TRUE(dir.exists("\xC3\x81"
+                           "BCD_1-2.txt"));
+}
+
+TEST_F(Commands, HistoryPrintsTheCsv)
+{
+    copyExamples();
+    const Outcome outcome = run({"history", "--folder", dir.path(), "TARK"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
+    EXPECT_THAT(outcome.err, IsEmpty());
+
+    const Outcome none = run({"history", "--folder", dir.path(), "NINCS"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_THAT(none.err, HasSubstr("no turn reports of NINCS"));
+}
+
+TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
+{
+    copyExamples();
+    std::string expected = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
+    std::replace(expected.begin(), expected.end(), ',', ';'); // no name of TARK holds a comma
+    const Outcome outcome = run({"history", "--folder", dir.path(), "--spreadsheet", "TARK"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "\xEF\xBB\xBF" + expected);
+    EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+TEST_F(Commands, HistoryFromToPrintsWhatChangedBetweenTheEndsOfTwoTurns)
+{
+    copyExamples();
+    const Outcome outcome = run({"history", "--folder", dir.path(), "--from", "11", "--to=13", "TARK"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "   -25 arany (50)\n     2 gyógyital\n     1 kerek pajzs\n    -2 kötél\n"
+                           "     1 kulacs 3 víz\n    -6 nyílvessző\n");
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "13", "--to", "11", "TARK"}).out,
+              "    25 arany (50)\n    -2 gyógyital\n    -1 kerek pajzs\n     2 kötél\n"
+              "    -1 kulacs 3 víz\n     6 nyílvessző\n");
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "12", "--to", "12", "TARK"}).out, "Nincs változás!\n");
+}
+
+TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
+{
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("5", {"1x kard"}));
+    dir.write("ABCD_4.htm", test::turnReportText("6", {"1 kard"}));
+    struct Case {
+        const char* from;
+        const char* to;
+        std::string complaint;
+    };
+    for (const Case& one : {
+             Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + dir.path().string() + "\n"},
+             Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + dir.path().string() + "\n"},
+             Case{"2", "4", "varnok: ABCD_2.htm:4: '1x' is not a valid integer value.\n"},
+         }) {
+        const Outcome outcome = run({"history", "--folder", dir.path(), "--from", one.from, "--to", one.to, "ABCD"});
+        EXPECT_EQ(outcome.status, 1) << one.from << " " << one.to;
+        EXPECT_EQ(outcome.err, one.complaint);
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_EQ(run({"history", "--folder", dir.path(), "--from", "1", "--to", "4", "ABCD"}).out, "     1 arany (50)\n");
+}
+
+TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)
+{
+    const std::string missing = (dir.path() / "nincs").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"compare", "--folder", missing, "TARK", "13"},
+          {"history", "--folder", missing, "TARK"}}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, IsEmpty());
+        EXPECT_EQ(outcome.err, "varnok: no such folder: " + missing + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(TerminalText, WritesProgramTextInTheTerminalsEncoding)
+{
+    using namespace varnok::literals;
+    EXPECT_EQ(TerminalText("UTF-8").fromProgram("kötél"_cp), "kötél");
+    EXPECT_EQ(TerminalText("ANSI_X3.4-1968").encoding(), "UTF-8"); // the C locale's ASCII
+    EXPECT_EQ(TerminalText("ISO-8859-1").fromProgram("Őrláng"_cp), "?rl\xE1ng");
+    EXPECT_EQ(TerminalText("ISO-8859-2").fromProgram("Őrláng"_cp), "\xD5rl\xE1ng");
+    EXPECT_EQ(TerminalText("UTF-8").toProgram("Őrláng €"), "Őrláng €"_cp);
+    EXPECT_EQ(TerminalText("UTF-8").toProgram("ãx"), "?x"); // ã is not in code page 1250
+}
+
+} // namespace
+} // namespace varnok
