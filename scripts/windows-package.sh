@@ -20,8 +20,11 @@
 # stage in main() below.
 #
 # Usage: scripts/windows-package.sh [--libraries-only] [--print-prefix]
-#   --libraries-only  build the library cache and stop
-#   --print-prefix    print the cache prefix and exit (for other scripts)
+#                                   [--print-runtime-files]
+#   --libraries-only       build the library cache and stop
+#   --print-prefix         print the cache prefix and exit (for other scripts)
+#   --print-runtime-files  print the DLLs and plugins, relative to the prefix,
+#                          that go beside varnok.exe, and exit
 #
 # Environment:
 #   VARNOK_WINDOWS_CACHE    cache directory (default above)
@@ -55,6 +58,25 @@ LIBRARY_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build
 PACKAGING_PACKAGES="wine64 wine nsis zip"
 
 windows_prefix() { printf '%s\n' "$WINDOWS_PREFIX"; }
+
+# The files, relative to the prefix, that a Windows build of Varnok needs
+# beside varnok.exe (plugins keep their folder: platforms/, styles/).
+windows_runtime_files() {
+    cat <<EOF
+bin/Qt6Core.dll
+bin/Qt6Gui.dll
+bin/Qt6Widgets.dll
+bin/Qt6Charts.dll
+bin/icuuc$ICU_VERSION.dll
+bin/icuin$ICU_VERSION.dll
+bin/icudt$ICU_VERSION.dll
+bin/libgcc_s_seh-1.dll
+bin/libstdc++-6.dll
+bin/libwinpthread-1.dll
+plugins/platforms/qwindows.dll
+plugins/styles/qwindowsvistastyle.dll
+EOF
+}
 
 # ---------------------------------------------------------------- helpers
 
@@ -493,6 +515,7 @@ main() {
         case "$1" in
             --libraries-only) libraries_only=1 ;;
             --print-prefix) windows_prefix; return 0 ;;
+            --print-runtime-files) windows_runtime_files; return 0 ;;
             -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; return 0 ;;
             *) echo "unknown option: $1" >&2; return 2 ;;
         esac
@@ -512,7 +535,9 @@ main() {
 
     # Later stages go here: varnok.exe and its tests cross-built against
     # $WINDOWS_PREFIX with $TOOLCHAIN_FILE, the tests run under Wine, then
-    # the zip and the NSIS installer ($PACKAGING_PACKAGES).
+    # the zip and the NSIS installer ($PACKAGING_PACKAGES), each shipping
+    # the files windows_runtime_files lists (stripped with $MINGW-strip:
+    # the prefix keeps them unstripped) and Qt's qtbase_hu.qm.
     echo "The packaging stages after the libraries are not written yet." >&2
     return 1
 }
