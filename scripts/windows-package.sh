@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Varnok for 64-bit Windows on Debian 12 with MinGW-w64.
 #
-# Stage 1 (this file, now): the Windows libraries Varnok needs — ICU (with
+# First the Windows libraries Varnok needs — ICU (with
 # its data trimmed to the locales Varnok uses), Qt base (Core, Gui, Widgets,
 # the windows platform plugin and the windowsvista style), Qt Charts and
 # GoogleTest — cross-built once into a cache:
@@ -16,8 +18,9 @@
 # A step whose inputs (versions, flags, the toolchain file, the step's own
 # text) are unchanged since it last succeeded is skipped.
 #
-# Later stages (varnok.exe, the zip, the installer) come after the library
-# stage in main() below.
+# Then, every run (scripts/windows/package-stages.sh): varnok.exe and
+# varnok.com cross-built, the portable folder, and in build/windows/
+# varnok-VERSION-windows.zip and varnok-VERSION-setup.exe (NSIS).
 #
 # Usage: scripts/windows-package.sh [--libraries-only] [--print-prefix]
 #                                   [--print-runtime-files]
@@ -25,6 +28,7 @@
 #   --print-prefix         print the cache prefix and exit (for other scripts)
 #   --print-runtime-files  print the DLLs and plugins, relative to the prefix,
 #                          that go beside varnok.exe, and exit
+#   --libraries-ready      exit 0 when the library cache is complete
 #
 # Environment:
 #   VARNOK_WINDOWS_CACHE    cache directory (default above)
@@ -55,7 +59,7 @@ ICU_KEEP_LOCALES="root hu en"
 LIBRARY_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build
     make python3 dpkg-dev git xz-utils qt6-base-dev qt6-base-dev-tools googletest"
 # Debian packages the later stages need (running under Wine, the installer).
-PACKAGING_PACKAGES="wine64 wine nsis zip"
+PACKAGING_PACKAGES="wine64 wine nsis zip icoutils xvfb xauth xdotool imagemagick"
 
 windows_prefix() { printf '%s\n' "$WINDOWS_PREFIX"; }
 
@@ -333,7 +337,10 @@ step_icu_data() {
     # de__PHONEBOOK.res.
     local locale_re='^[a-z]{2,3}(_[A-Za-z0-9]*)*\.res$'
     {
-        grep -E '^(curr|zone|lang|region|unit|rbnf|brkitr|translit)/' full.txt || true
+        grep -E '^(curr|zone|lang|region|unit|rbnf|translit)/' full.txt || true
+        # Break rules: only the character boundaries stay, which the name
+        # filter's string search walks by.
+        grep -E '^brkitr/' full.txt | grep -vE '^brkitr/(root\.res|char\.brk)$' || true
         grep -E '\.(cnv|spp)$' full.txt || true
         grep -E '^(zoneinfo64|metaZones|timezoneTypes|windowsZones)\.res$' full.txt || true
         grep -E "$locale_re" full.txt | grep -vE "$keep_re" || true
@@ -509,6 +516,57 @@ build_libraries() {
     echo "Windows libraries are in: $WINDOWS_PREFIX"
 }
 
+LIBRARY_STEPS="packages mingw-runtime icu-source icu-native icu-windows icu-data qtbase-source qtbase
+    qtcharts-source qtcharts googletest"
+
+# Whether every library step has finished on this machine (the cache exists).
+libraries_ready() {
+    local id
+    for id in $LIBRARY_STEPS; do
+        [ -f "$WINDOWS_CACHE/stamps/$id" ] || return 1
+    done
+}
+
+# The stages after the libraries, run every time (each build is incremental):
+# the icon, varnok.exe and varnok.com, the portable folder, its zip and the
+# installer, into build/windows/.
+build_package() {
+    # shellcheck source=scripts/windows/package-stages.sh
+    source "$VARNOK_ROOT/scripts/windows/package-stages.sh"
+    install_packages $PACKAGING_PACKAGES
+    STEP_NUMBER=0
+    STEP_COUNT=5
+    run_stage "Icon (drawn on this machine)" step_windows_icon
+    run_stage "varnok.exe and varnok.com" step_windows_varnok
+    run_stage "Portable folder" step_windows_stage
+    run_stage "Zip" step_windows_zip
+    run_stage "Installer" step_windows_installer
+    ls -l "$WINDOWS_OUT"/varnok-*-windows.zip "$WINDOWS_OUT"/varnok-*-setup.exe
+}
+
+# run_stage TITLE FUNCTION: as run_step, but always runs, logging into
+# build/windows/logs/.
+run_stage() {
+    local title=$1 fn=$2
+    STEP_NUMBER=$((STEP_NUMBER + 1))
+    local label="[$STEP_NUMBER/$STEP_COUNT] $title"
+    local log=$WINDOWS_OUT/logs/$fn.log
+    mkdir -p "$WINDOWS_OUT/logs"
+    echo "$label ... log: $log"
+    local start=$SECONDS rc=0
+    set +e
+    (set -euo pipefail; "$fn") >"$log" 2>&1 </dev/null
+    rc=$?
+    set -e
+    if [ $rc -ne 0 ]; then
+        echo "FAILED: step $label (exit $rc)"
+        echo "Log: $log (last lines below)"
+        tail -n 40 "$log" | sed 's/^/    /'
+        exit 1
+    fi
+    echo "$label: done in $((SECONDS - start)) s"
+}
+
 main() {
     local libraries_only=0
     while [ $# -gt 0 ]; do
@@ -516,6 +574,7 @@ main() {
             --libraries-only) libraries_only=1 ;;
             --print-prefix) windows_prefix; return 0 ;;
             --print-runtime-files) windows_runtime_files; return 0 ;;
+            --libraries-ready) libraries_ready; return $? ;;
             -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; return 0 ;;
             *) echo "unknown option: $1" >&2; return 2 ;;
         esac
@@ -533,13 +592,7 @@ main() {
     build_libraries
     [ $libraries_only -eq 1 ] && return 0
 
-    # Later stages go here: varnok.exe and its tests cross-built against
-    # $WINDOWS_PREFIX with $TOOLCHAIN_FILE, the tests run under Wine, then
-    # the zip and the NSIS installer ($PACKAGING_PACKAGES), each shipping
-    # the files windows_runtime_files lists (stripped with $MINGW-strip:
-    # the prefix keeps them unstripped) and Qt's qtbase_hu.qm.
-    echo "The packaging stages after the libraries are not written yet." >&2
-    return 1
+    build_package
 }
 
 # Exits inside the same compound command, so that editing this file while

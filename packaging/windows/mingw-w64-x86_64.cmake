@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Varnok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CMake toolchain file: cross-compiles for 64-bit Windows with Debian's
 # MinGW-w64 compilers (the -posix variants, whose C++ runtime has std::thread
 # and std::mutex, which Qt needs).
