@@ -148,9 +148,16 @@ inputs_hash() {
         done
         [ $# -gt 0 ] && shift
         local f
+        # A file counts by its content, not its path, so that every checkout
+        # of the same sources reuses one cache.
         for f in "$@"; do
-            echo "file $f"
-            if [ -f "$f" ]; then cat "$f"; else cat "$WINDOWS_CACHE/stamps/$f" 2>/dev/null || echo missing; fi
+            if [ -f "$f" ]; then
+                echo "file $(basename "$f")"
+                cat "$f"
+            else
+                echo "step $f"
+                cat "$WINDOWS_CACHE/stamps/$f" 2>/dev/null || echo missing
+            fi
         done
     } | sha256sum | cut -d' ' -f1
 }
@@ -338,9 +345,8 @@ step_icu_data() {
     local locale_re='^[a-z]{2,3}(_[A-Za-z0-9]*)*\.res$'
     {
         grep -E '^(curr|zone|lang|region|unit|rbnf|translit)/' full.txt || true
-        # Break rules: only the character boundaries stay, which the name
-        # filter's string search walks by.
-        grep -E '^brkitr/' full.txt | grep -vE '^brkitr/(root\.res|char\.brk)$' || true
+        # The break rules stay whole (their root bundle names every rule and
+        # dictionary): the name filter's string search walks by characters.
         grep -E '\.(cnv|spp)$' full.txt || true
         grep -E '^(zoneinfo64|metaZones|timezoneTypes|windowsZones)\.res$' full.txt || true
         grep -E "$locale_re" full.txt | grep -vE "$keep_re" || true
@@ -510,7 +516,7 @@ build_libraries() {
     run_step icu-data "ICU data (trimmed)" step_icu_data ICU_KEEP_LOCALES -- icu-windows
     run_step qtbase-source "Qt base source" step_qtbase_source QT_VERSION
     run_step qtbase "Qt base (Windows)" step_qtbase QTBASE_FLAGS WINDOWS_PREFIX -- "$TOOLCHAIN_FILE" qtbase-source
-    run_step qtcharts-source "Qt Charts source" step_qtcharts_source QTCHARTS_TAG VARNOK_QTCHARTS_SOURCE
+    run_step qtcharts-source "Qt Charts source" step_qtcharts_source QTCHARTS_TAG
     run_step qtcharts "Qt Charts (Windows)" step_qtcharts QTCHARTS_FLAGS WINDOWS_PREFIX -- "$TOOLCHAIN_FILE" qtbase qtcharts-source
     run_step googletest "GoogleTest (Windows)" step_googletest WINDOWS_PREFIX -- "$TOOLCHAIN_FILE"
     echo "Windows libraries are in: $WINDOWS_PREFIX"

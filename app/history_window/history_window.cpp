@@ -44,7 +44,16 @@ namespace {
 const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
                                 QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
 
-QString nativePath(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
+// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
+// from its UTF-16 on Windows.
+QString nativePath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.native().c_str());
+#endif
+}
 
 } // namespace
 
