@@ -93,10 +93,10 @@ run_case() {
         mkdir -p "$CHECK/cases/$name/$side/folder"
         "$fixture" "$CHECK/cases/$name/$side/folder"
     done
-    (cd "$CHECK/cases/$name/linux/folder" &&
-        { "$LINUX_VARNOK" "${words[@]}" > ../stdout 2> ../stderr; echo $? > ../status; })
-    (cd "$CHECK/cases/$name/windows/folder" &&
-        { wine "$PROGRAM/varnok.com" "${words[@]}" > ../stdout 2> ../stderr; echo $? > ../status; })
+    (cd "$CHECK/cases/$name/linux/folder" && status=0 &&
+        { "$LINUX_VARNOK" "${words[@]}" > ../stdout 2> ../stderr || status=$?; } && echo $status > ../status)
+    (cd "$CHECK/cases/$name/windows/folder" && status=0 &&
+        { wine "$PROGRAM/varnok.com" "${words[@]}" > ../stdout 2> ../stderr || status=$?; } && echo $status > ../status)
     local what differs=()
     for what in stdout stderr status; do
         cmp -s "$CHECK/cases/$name/linux/$what" "$CHECK/cases/$name/windows/$what" || differs+=("$what")

@@ -195,6 +195,9 @@ TEST_F(Commands, CompareThatCannotSaveStillPrintsTheListingAndSaysWhy)
 // In a folder that is not writable (which root writes to all the same).
 TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders have no write permission bit to take away";
+#else
     copyExamples();
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool writable = ::access(dir.path().c_str(), W_OK) == 0;
@@ -207,6 +210,7 @@ TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
     const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
     EXPECT_EQ(outcome.err, "varnok: Cannot create file TARK_12-13.txt.\n"
                            "varnok: A fájl nem menthető: " + whole + " – A fájl nem hozható létre (nincs írási jog?).\n");
+#endif
 }
 
 // Every error names the report it came from; a file that is no turn report
