@@ -6,6 +6,7 @@ import contextlib
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -62,6 +63,16 @@ def varnok_on_examples(program, examples):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                        XDG_CONFIG_HOME=settings)
     varnok = subprocess.Popen([program, folder], env=environment)
+    # Seen only in full test runs on a loaded machine: the program sometimes
+    # cannot reach the fresh X server at its start and ends at once. Start it
+    # once more then, saying so, rather than failing on what is not the
+    # program's fault; a program that cannot start twice still fails.
+    try:
+        varnok.wait(3)
+        print("varnok ended at its start (status %s); starting it again" % varnok.returncode, file=sys.stderr)
+        varnok = subprocess.Popen([program, folder], env=environment)
+    except subprocess.TimeoutExpired:
+        pass
     try:
         yield varnok
     finally:
