@@ -26,14 +26,14 @@ setup=$(ls "$OUT"/varnok-*-setup.exe 2> /dev/null | head -n 1)
 
 rm -rf "$CHECK"
 mkdir -p "$CHECK/cases"
-export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX=$CHECK/prefix WINEDEBUG=-all
+source "$ROOT/scripts/windows/wine-prefix.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok:   $*"; }
 
 echo "== A fresh Wine prefix"
-wineboot -i > "$CHECK/wineboot.log" 2>&1
-wineserver -w
+new_wine_prefix "$CHECK/wineboot.log"
 
 echo "== Silent install into C:\\Varnok"
 wine "$setup" /S '/D=C:\Varnok' > "$CHECK/install.log" 2>&1
@@ -133,6 +133,7 @@ window_folder=$CHECK/window
 mkdir -p "$window_folder"
 fixture_examples "$window_folder"
 wine "$PROGRAM/varnok.exe" "$window_folder" > "$CHECK/window.log" 2>&1 &
+window_pid=$!
 window_id=
 for _ in $(seq 1 120); do
     window_id=$(xdotool search --onlyvisible --name '^Varnok' 2> /dev/null | head -n 1) && [ -n "$window_id" ] && break
@@ -163,8 +164,76 @@ else
     sleep 3
     import -window root "$CHECK/history-window.png"
     [ -n "$history_id" ] && pass "the history window opened" || fail "the history window did not open"
-    xdotool search --name '^Varnok' windowclose 2> /dev/null || true
+    # Closed as a user closes it: Alt+F4 closes the active window, the
+    # history first, then the main window, which ends the program.
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$window_id" key alt+F4 2> /dev/null || true
+        for _ in $(seq 1 10); do kill -0 "$window_pid" 2> /dev/null || break; sleep 1; done
+        kill -0 "$window_pid" 2> /dev/null || break
+    done
+    if kill -0 "$window_pid" 2> /dev/null; then
+        fail "the program still runs after Alt+F4 three times"
+    else
+        pass "Alt+F4 on its windows ended the program"
+    fi
+    # Qt keeps a Windows program's settings in the user's registry.
+    wine reg query 'HKCU\Software\Varnok\Varnok' > "$CHECK/settings.txt" 2>&1 || true
+    if grep -q 'windowSize' "$CHECK/settings.txt"; then
+        pass "the window size is remembered in HKCU\\Software\\Varnok\\Varnok"
+    else
+        fail "no remembered window size in the registry (see $CHECK/settings.txt)"
+    fi
 fi
+wineserver -k || true
+wait "$window_pid" 2> /dev/null || true
+
+echo "== The Start menu shortcut, as Explorer starts it"
+# varnok.exe is a Windows GUI program, so Windows gives it no console;
+# varnok.com, the console twin, is the one for cmd.exe.
+for program in "varnok.exe|Windows GUI" "varnok.com|Windows CUI"; do
+    x86_64-w64-mingw32-objdump -p "$PROGRAM/${program%|*}" > "$CHECK/headers.txt"
+    if grep -q "^Subsystem.*(${program#*|})" "$CHECK/headers.txt"; then
+        pass "${program%|*} is a ${program#*|} program"
+    else
+        fail "${program%|*} is not a ${program#*|} program"
+    fi
+done
+
+# Waits for the shown windows to be exactly the one named, and says so.
+expect_only_window() {
+    local title=$1 what=$2 shown=
+    for _ in $(seq 1 60); do
+        shown=$(xdotool search --onlyvisible --name '.' getwindowname %@ 2> /dev/null || true)
+        [ "$shown" = "$title" ] && break
+        sleep 1
+    done
+    if [ "$shown" = "$title" ]; then
+        pass "$what: \"$title\" alone"
+    else
+        fail "$what: expected \"$title\" alone, saw \"$(echo "$shown" | paste -sd '|')\""
+    fi
+}
+start_shortcut() { (cd / && wine start /unix "$shortcut" > "$CHECK/shortcut.log" 2>&1); }
+folder_title="Varnok – $(winepath -w "$window_folder")"
+
+# No folder is remembered yet: the folder dialog, and nothing else (no
+# console window beside it, no message about the program's folder).
+start_shortcut
+expect_only_window "Select Folder" "the shortcut with no folder chosen yet opens the folder dialog"
+sleep 1
+import -window root "$CHECK/shortcut-first.png"
+dialog_id=$(xdotool search --onlyvisible --name '.' 2> /dev/null | head -n 1)
+xdotool windowfocus --sync "$dialog_id" type "$(winepath -w "$window_folder")" 2> /dev/null || true
+xdotool key Return
+expect_only_window "$folder_title" "the folder typed in the dialog opens"
+varnok_id=$(xdotool search --onlyvisible --name '^Varnok' 2> /dev/null | head -n 1)
+xdotool windowfocus --sync "$varnok_id" key alt+F4 2> /dev/null || true
+timeout 30 wineserver -w || fail "the program still runs 30 s after Alt+F4"
+# The folder is remembered: the next start opens it straight away.
+start_shortcut
+expect_only_window "$folder_title" "the shortcut again opens the folder chosen last"
+sleep 1
+import -window root "$CHECK/shortcut-again.png"
 wineserver -k || true
 
 echo "== Silent uninstall"

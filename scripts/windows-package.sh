@@ -59,7 +59,7 @@ ICU_KEEP_LOCALES="root hu en"
 LIBRARY_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build
     make python3 dpkg-dev git xz-utils qt6-base-dev qt6-base-dev-tools googletest"
 # Debian packages the later stages need (running under Wine, the installer).
-PACKAGING_PACKAGES="wine64 wine nsis zip icoutils xvfb xauth xdotool imagemagick"
+PACKAGING_PACKAGES="wine64 wine fonts-wine nsis zip icoutils xvfb xauth xdotool imagemagick"
 
 windows_prefix() { printf '%s\n' "$WINDOWS_PREFIX"; }
 
