@@ -4,30 +4,12 @@
 #include "app/history_window/history_saving.hpp"
 
 #include "app/controls/message_boxes.hpp"
-#include "app/controls/qt_text.hpp"
+#include "app/desktop/folder_names.hpp"
+#include "report/save_failure.hpp"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace varnok {
-namespace {
-
-// Why a save failed, as far as the folder tells.
-QString reasonOfFailure(const QString& path, bool opened)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("A mappa nem létezik: %1").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (file.isDir())
-        return QStringLiteral("Ezen a néven mappa áll.");
-    if (!opened)
-        return QStringLiteral("A fájl nem hozható létre (nincs írási jog?).");
-    return QStringLiteral("Az írás nem sikerült (megtelt a lemez?).");
-}
-
-} // namespace
 
 bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view bytes)
 {
@@ -36,9 +18,8 @@ bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view byte
     if (opened && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
         return true;
-    const QString message = QStringLiteral("A fájl nem menthető: %1\n%2")
-                                .arg(QDir::toNativeSeparators(path), reasonOfFailure(path, opened));
-    MessageBoxes::showError(parent, fromQString(message));
+    // The same words as a listing that cannot be saved: the path and why.
+    MessageBoxes::showError(parent, saveFailureDetail(folderPath(path), opened));
     return false;
 }
 

@@ -253,7 +253,7 @@ TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
     });
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
     EXPECT_THAT(shown, ElementsAre(std::pair(MessageBoxes::Kind::error, "A fájl nem menthető: " + target +
-                                                                            "\nA mappa nem létezik: " + folder + ".")));
+                                                                            " – A mappa nem létezik: " + folder + ".")));
     EXPECT_FALSE(std::filesystem::exists(dir / "nincs"));
 
     // A folder standing where the file would go.
@@ -265,7 +265,7 @@ TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
     });
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
     EXPECT_THAT(shown, ElementsAre(std::pair(MessageBoxes::Kind::error,
-                                             "A fájl nem menthető: " + taken + "\nEzen a néven mappa áll.")));
+                                             "A fájl nem menthető: " + taken + " – Ezen a néven mappa áll.")));
 }
 
 TEST_F(HistoryWindowTest, ChartsTheMoneyAndTheChosenRowEachOnItsOwnScale)
