@@ -146,6 +146,9 @@ void oneLegendEntry(QChart& chart, const std::vector<QAbstractSeries*>& series)
 HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    // A row chosen adds the right scale and narrows the plot: every point
+    // moves, and repainting only what changed left old points behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     setMinimumHeight(260);
     setAccessibleName(QStringLiteral("Grafikon"));
@@ -200,6 +203,9 @@ void HistoryChart::showRow(int row)
     if (row > HistoryTable::moneyRow && row < static_cast<int>(table_->rows.size())) {
         const QString name = toQString(table_->rows[static_cast<std::size_t>(row)].name);
         scales_[chosen] = countScale(name, lineColours[chosen]);
+        // One grid, the money scale's: a second one whose lines fall between
+        // the first's reads as doubled lines.
+        scales_[chosen]->setGridLineVisible(false);
         shown->addAxis(scales_[chosen], Qt::AlignRight);
         setCountRange(scales_[chosen], drawLine(chosen, row, name, scales_[chosen]));
     }

@@ -3,6 +3,7 @@
 
 #include "app/history_window/history_difference.hpp"
 
+#include "app/controls/fixed_pitch_font.hpp"
 #include "app/controls/qt_text.hpp"
 #include "app/controls/save_dialogs.hpp"
 #include "app/history_window/history_saving.hpp"
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,7 +40,7 @@ HistoryDifference::HistoryDifference(std::string code, QWidget* parent) : QWidge
     listing->setAccessibleName(QStringLiteral("Két forduló listája"));
     listing->setReadOnly(true);
     listing->setLineWrapMode(QPlainTextEdit::NoWrap);
-    listing->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)); // the numbers stand in a column
+    listing->setFont(fixedPitchFont()); // the numbers stand in a column
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(fromLabel);

@@ -6,6 +6,7 @@
 #include "app/controls/qt_text.hpp"
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
+#include "app/desktop/screen_fit.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
@@ -84,6 +85,7 @@ void HistoryWindow::buildControls()
     // Named as the main window is: what is shown, then the folder.
     setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(toQString(code_), folderTitle(folder_.directory())));
     resize(900, 720);
+    fitToScreen(*this); // 720 pixels and a frame are more than a 768-pixel laptop screen holds
 
     auto* filterLabel = new QLabel(QStringLiteral("&Szűrés:"), this);
     filterEdit = new QLineEdit(this);

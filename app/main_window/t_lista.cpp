@@ -4,6 +4,7 @@
 #include "app/main_window/t_lista.hpp"
 
 #include "app/controls/drop_down_list.hpp"
+#include "app/controls/fixed_pitch_font.hpp"
 #include "app/controls/message_boxes.hpp"
 #include "app/controls/push_button.hpp"
 #include "app/controls/qt_text.hpp"
@@ -14,6 +15,7 @@
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
+#include "app/desktop/screen_fit.hpp"
 #include "app/history_window/history_windows.hpp"
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
@@ -38,7 +40,6 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -56,19 +57,6 @@ constexpr int fontPixelHeight = 11;
 constexpr QSize layoutSize(507, 177);
 constexpr QRect memoPlace(176, 16, 321, 129);
 constexpr QRect progressPlace(8, 152, 489, 16);
-
-// The system's fixed-pitch font; when the font it names is not truly fixed
-// pitch, the first installed family that is.
-QFont fixedPitchFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontInfo(font).fixedPitch())
-        return font;
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::isFixedPitch(family))
-            return QFont(family);
-    return font;
-}
 
 // The asked-for family at the layout's pixel height, or the system's font of
 // that kind when the family is not installed.
@@ -185,30 +173,12 @@ void TLista::buildControls()
 
     if (const auto size = rememberedWindowSize())
         resize(size->expandedTo(layoutSize));
-    fitToScreen();
+    fitToScreen(*this);
 
     // Enter in the turn box or on the character box runs "Mehet", as a
     // default button would.
     fordszam->installEventFilter(this);
     Karszam->installEventFilter(this);
-}
-
-void TLista::fitToScreen()
-{
-    const QRect free = screen()->availableGeometry();
-    // Before the window is shown it has no frame yet; the window manager
-    // keeps the frame it adds on the screen.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitting = size().boundedTo(free.size() - frame).expandedTo(minimumSize());
-    if (fitting != size())
-        resize(fitting);
-    QRect outer(pos(), fitting + frame);
-    outer.moveRight(std::min(outer.right(), free.right()));
-    outer.moveBottom(std::min(outer.bottom(), free.bottom()));
-    outer.moveLeft(std::max(outer.left(), free.left()));
-    outer.moveTop(std::max(outer.top(), free.top()));
-    if (outer.topLeft() != pos())
-        move(outer.topLeft());
 }
 
 bool TLista::eventFilter(QObject* watched, QEvent* event)

@@ -103,7 +103,6 @@ private:
     void buildContextMenu();
     // Shrinks the window to the screen's free area and moves it so that all
     // of it is on the screen; a window that fits stays where it is.
-    void fitToScreen();
     void followFolder();
     // The ten lists in the order they are created and freed.
     std::array<std::unique_ptr<TStringList>*, 10> allLists();

@@ -20,6 +20,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -65,6 +67,23 @@ TEST_F(HistoryWindowTest, ShowsEveryTurnOfTheChosenCharacter)
     EXPECT_TRUE(window.progress->isHidden());
     EXPECT_TRUE(window.cancelButton->isHidden());
     EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 8 tárgy");
+}
+
+// The window opens whole on its screen: 900 x 720 where the screen holds
+// it, shrunk onto a smaller one (the offscreen platform's is 800 pixels
+// wide). The frame is the window manager's to keep on the screen.
+TEST_F(HistoryWindowTest, OpensWholeOnTheScreen)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect free = window.screen()->availableGeometry();
+    const QRect place(window.pos(), window.size());
+    EXPECT_TRUE(free.contains(place)) << "free " << free.width() << "x" << free.height() << ", window at "
+                                      << place.x() << "," << place.y() << " " << place.width() << "x"
+                                      << place.height();
+    if (free.width() >= 900 + 100 && free.height() >= 720 + 100)
+        EXPECT_EQ(window.size(), QSize(900, 720));
 }
 
 TEST_F(HistoryWindowTest, MarksAChangedCountBySignColourAndTooltip)
@@ -339,6 +358,7 @@ TEST_F(HistoryWindowTest, ShowsWhatChangedBetweenTheEndsOfTwoChosenTurns)
     difference.toTurn->setCurrentIndex(difference.toTurn->findText("13. forduló vége"));
     EXPECT_EQ(difference.listing->toPlainText(), "   -15 arany (50)\n    -1 gyógyital\n     1 kerek pajzs\n"
                                                  "    -1 kötél\n    -6 nyílvessző\n");
+    EXPECT_TRUE(QFontInfo(difference.listing->font()).fixedPitch()); // the numbers stand in a column
     EXPECT_TRUE(difference.comparedLabel->text().contains("12. forduló végi készlet"))
         << difference.comparedLabel->text().toStdString();
     EXPECT_TRUE(difference.comparedLabel->text().contains("Mehet"));
