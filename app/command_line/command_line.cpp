@@ -23,27 +23,27 @@
 namespace varnok {
 namespace {
 
+// At most 79 columns, so that an 80-column console (cmd.exe's old default)
+// wraps no line.
 constexpr std::string_view usage = R"(Usage:
-  varnok                                  open the window in the current folder
-  varnok FOLDER                           open the window in FOLDER
-  varnok compare [--folder DIR] CODE TURN compare turn TURN of character CODE with
-                                          the turn before it, as "Mehet" does: write
-                                          CODE_<TURN-1>-<TURN>.txt and print the listing
+  varnok                open the window in the current folder
+  varnok FOLDER         open the window in FOLDER
+  varnok compare [--folder DIR] CODE TURN
+      compare turn TURN of character CODE with the turn before it, as
+      "Mehet" does: write CODE_<TURN-1>-<TURN>.txt and print the listing
   varnok history [--folder DIR] [--spreadsheet] CODE
-                                          print every turn's inventory of CODE as CSV;
-                                          --spreadsheet: for a spreadsheet set to
-                                          Hungarian (UTF-8 with a byte order mark,
-                                          ";" between fields)
+      print every turn's inventory of CODE as CSV; --spreadsheet: for a
+      spreadsheet set to Hungarian (UTF-8 with a byte order mark, ";"
+      between fields)
   varnok history [--folder DIR] --from A --to B CODE
-                                          print what changed from the end of turn A
-                                          to the end of turn B, as a listing like
-                                          the comparison's (not what "Mehet"
-                                          subtracts: both are end-of-turn inventories)
-  varnok --help                           show this help
-  varnok --version                        show the version, and those of Qt and ICU
+      print what changed from the end of turn A to the end of turn B, as a
+      listing like the comparison's (not what "Mehet" subtracts: both are
+      end-of-turn inventories)
+  varnok --help         show this help
+  varnok --version      show the version, and those of Qt and ICU
 
 DIR is the folder of the turn reports (the current folder when not given).
-Exit status: 0 done, 1 the comparison refused or failed, 2 a wrong command line.
+Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
 )";
 
 constexpr int done = 0;

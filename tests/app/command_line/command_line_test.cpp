@@ -65,6 +65,10 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed)
     EXPECT_THAT(help.out, StartsWith("Usage:"));
     EXPECT_THAT(help.out, HasSubstr("varnok compare [--folder DIR] CODE TURN"));
     EXPECT_THAT(help.err, IsEmpty());
+    // An 80-column console wraps no line of it.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79U) << line;
 
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
