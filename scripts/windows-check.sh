@@ -149,6 +149,16 @@ else
     for _ in $(seq 1 60); do [ -f "$window_folder/TARK_12-13.txt" ] && break; sleep 1; done
     sleep 1
     import -window root "$CHECK/window-mehet.png"
+    # The turn box shows its turn in dark pixels: a line edit's text is the
+    # first thing a missing font takes away.
+    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    darkest=$(convert "$CHECK/window-mehet.png" -crop "30x14+$((X + 67))+$((Y + 52))" -colorspace Gray \
+        -format '%[fx:minima]' info:)
+    if awk -v darkest="$darkest" 'BEGIN { exit !(darkest < 0.5) }'; then
+        pass "the turn box shows its text"
+    else
+        fail "the turn box is blank in window-mehet.png"
+    fi
     if cmp -s "$window_folder/TARK_12-13.txt" "$ROOT/tests/app/expected/TARK_12-13.txt"; then
         pass "\"Mehet\" in the window wrote TARK_12-13.txt as on Linux"
     else
