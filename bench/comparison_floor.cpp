@@ -8,9 +8,9 @@
 // is the difference. With --load first it times only loading the two reports
 // into text lists, the floor under any comparison of them.
 #include "compare/comparison_run.hpp"
-#include "storage/memory_reuse.hpp"
 #include "report/text_file.hpp"
 #include "report/turn_reports.hpp"
+#include "storage/memory_reuse.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         loadOnly(varnok::ReportFolder(argv[1]), argv[2], argv[3], lists);
     else
         varnok::runComparison(varnok::ReportFolder(argv[1]), argv[2], argv[3], comparisonLists, progress, listing,
-                          messages);
+                              messages);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::printf("%.3f\n", seconds.count());
     return 0;

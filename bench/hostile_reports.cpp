@@ -48,8 +48,8 @@ HostilePair nestedRemarks(std::size_t bytes)
     const std::string_view entry = "1 kard (jó) "_cp;
     const std::size_t entries = bytes * 8 / 10 / entry.size();
     const std::size_t depth = (bytes - entries * entry.size()) / 7;
-    return {previousReport, carried + repeat(entry, entries) + repeat("[be", depth) + "[benne " + repeat("nne ", depth) +
-                                ") \r\n"};
+    return {previousReport,
+            carried + repeat(entry, entries) + repeat("[be", depth) + "[benne " + repeat("nne ", depth) + ") \r\n"};
 }
 
 HostilePair manyRemarks(std::size_t bytes)

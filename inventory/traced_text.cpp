@@ -81,7 +81,8 @@ TracedText::RemarkScan TracedText::removeRemarks(std::string_view opening, std::
     };
     const auto moveDown = [&](std::size_t until) {
         std::copy(bytes_.begin() + static_cast<std::ptrdiff_t>(next),
-                  bytes_.begin() + static_cast<std::ptrdiff_t>(until), bytes_.begin() + static_cast<std::ptrdiff_t>(kept));
+                  bytes_.begin() + static_cast<std::ptrdiff_t>(until),
+                  bytes_.begin() + static_cast<std::ptrdiff_t>(kept));
         std::copy(origins_.begin() + static_cast<std::ptrdiff_t>(next),
                   origins_.begin() + static_cast<std::ptrdiff_t>(until),
                   origins_.begin() + static_cast<std::ptrdiff_t>(kept));

@@ -172,10 +172,12 @@ void appendNameSortKey(std::string& out, std::string_view cp1250Text)
     if (key.size() < text.size() * 4 + 16)
         key.resize(text.size() * 4 + 16);
     auto room = static_cast<int32_t>(key.size());
-    int32_t needed = ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), room);
+    int32_t needed =
+        ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), room);
     if (needed > room) {
         key.resize(static_cast<std::size_t>(needed));
-        needed = ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
+        needed =
+            ucol_getSortKey(names.collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
     }
     out.append(key, 0, static_cast<std::size_t>(needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }

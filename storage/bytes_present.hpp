@@ -26,9 +26,8 @@ public:
     // then can the pattern occur in the text.
     bool hasEveryByteOf(std::string_view pattern) const
     {
-        return !pattern.empty() && std::ranges::all_of(pattern, [this](char c) {
-            return bits_.test(static_cast<unsigned char>(c));
-        });
+        return !pattern.empty() &&
+               std::ranges::all_of(pattern, [this](char c) { return bits_.test(static_cast<unsigned char>(c)); });
     }
 
 private:

@@ -66,7 +66,9 @@ std::string TerminalText::fromProgram(std::string_view cp1250Text) const
     if (utf16.empty())
         return {};
     const Converter converter = openConverter(encoding_);
-    std::string out(static_cast<std::size_t>(UCNV_GET_MAX_BYTES_FOR_STRING(utf16.size(), ucnv_getMaxCharSize(converter.get()))), '\0');
+    std::string out(
+        static_cast<std::size_t>(UCNV_GET_MAX_BYTES_FOR_STRING(utf16.size(), ucnv_getMaxCharSize(converter.get()))),
+        '\0');
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = ucnv_fromUChars(converter.get(), out.data(), static_cast<int32_t>(out.size()), utf16.data(),
                                            static_cast<int32_t>(utf16.size()), &status);

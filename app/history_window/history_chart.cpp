@@ -221,8 +221,8 @@ void HistoryChart::describe(const QString& moneyName, int row)
 {
     QStringList lines{lineText(moneyName, scaleNames[money], pieces(money))};
     if (scales_[chosen])
-        lines.append(lineText(toQString(table_->rows[static_cast<std::size_t>(row)].name), scaleNames[chosen],
-                              pieces(chosen)));
+        lines.append(
+            lineText(toQString(table_->rows[static_cast<std::size_t>(row)].name), scaleNames[chosen], pieces(chosen)));
     for (const UnreadLook& look : unreadLooks)
         if (const QList<qreal> turns = markedTurns(look.kind); !turns.isEmpty())
             lines.append(QStringLiteral("%1: %2").arg(look.legend, turnsText(turns)));

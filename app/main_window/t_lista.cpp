@@ -34,11 +34,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -192,7 +192,6 @@ bool TLista::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
 
 void TLista::buildContextMenu()
 {

@@ -227,10 +227,12 @@ TEST_F(ComparisonRun, FailedSaveSaysWhereAndWhyAndKeepsTheListing)
     const std::string readOnly = std::string("csak olvasható."_cp);
     const std::string folderHere = std::string("mappa áll."_cp);
     for (const auto& [what, makeFile, reason] : {
-             std::tuple{"read-only", +[](const std::filesystem::path& file) {
+             std::tuple{"read-only",
+                        +[](const std::filesystem::path& file) {
                             std::ofstream(file) << "";
                             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-                        }, readOnly},
+                        },
+                        readOnly},
              std::tuple{"a folder", +[](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
                         folderHere},
          }) {
@@ -244,7 +246,8 @@ TEST_F(ComparisonRun, FailedSaveSaysWhereAndWhyAndKeepsTheListing)
         } catch (const Error& error) {
             EXPECT_EQ(error.message(), "Cannot create file ABCD_6-7.txt");
             EXPECT_EQ(error.file(), "");
-            EXPECT_THAT(error.detail(), testing::StartsWith(std::string("A fájl nem menthető: "_cp) + whole + std::string(" – "_cp)));
+            EXPECT_THAT(error.detail(),
+                        testing::StartsWith(std::string("A fájl nem menthető: "_cp) + whole + std::string(" – "_cp)));
             EXPECT_THAT(error.detail(), testing::EndsWith(reason));
         }
         EXPECT_EQ(window.progress.position(), 100);

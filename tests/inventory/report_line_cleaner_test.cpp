@@ -223,16 +223,15 @@ TEST_P(LongLineAgreesWithEveryStep, AtEverySize)
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, LongLineAgreesWithEveryStep,
-    testing::Combine(
-        testing::Values(LongLine{"entries closed by parentheses", std::string("1 kard (jó) "_cp)},
-                        LongLine{"breaks between entries", std::string("1 kard<BR>2 íj (jó) "_cp)},
-                        LongLine{"remarks in the entries",
-                                 std::string("1 zsák [benne 3 alma, fér még 2] (jó) 2 kő [üres] ) "_cp)},
-                        // each turn removes one "[benne " and so joins the next
-                        LongLine{"remark openings nested", std::string("[be[benne nne ) ")},
-                        // entities that become tags only on the remainder's turn
-                        LongLine{"markup", std::string("&lt;b&gt1 kard&lt;/b&gt (jó) <i>2</i> íj ) "_cp)}),
-        testing::Values(8, 16, 32, 64)),
+    testing::Combine(testing::Values(LongLine{"entries closed by parentheses", std::string("1 kard (jó) "_cp)},
+                                     LongLine{"breaks between entries", std::string("1 kard<BR>2 íj (jó) "_cp)},
+                                     LongLine{"remarks in the entries",
+                                              std::string("1 zsák [benne 3 alma, fér még 2] (jó) 2 kő [üres] ) "_cp)},
+                                     // each turn removes one "[benne " and so joins the next
+                                     LongLine{"remark openings nested", std::string("[be[benne nne ) ")},
+                                     // entities that become tags only on the remainder's turn
+                                     LongLine{"markup", std::string("&lt;b&gt1 kard&lt;/b&gt (jó) <i>2</i> íj ) "_cp)}),
+                     testing::Values(8, 16, 32, 64)),
     [](const testing::TestParamInfo<std::tuple<LongLine, int>>& info) {
         std::string name = std::get<0>(info.param).kind;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -6,10 +6,9 @@
 // A plain model of a whole comparison run, written from the program's rules
 // and nothing else: the report's lines, the refusal of a file that is no
 // turn report, the cleaning steps one by one, the section reader, the tally,
-// kivon, the sort, the listing and the progress positions. Every lookup goes through the name comparison over the list as
-// it stands, with no numbering, index, memo, thread or shortcut. It is slow
-// (lookups are linear, so a report costs the square of its lines) and meant
-// for small reports: the tests and a fuzz target hold the program against it.
+// kivon, the sort, the listing and the progress positions. Every lookup goes through the name comparison over the list
+// as it stands, with no numbering, index, memo, thread or shortcut. It is slow (lookups are linear, so a report costs
+// the square of its lines) and meant for small reports: the tests and a fuzz target hold the program against it.
 //
 // Without GoogleTest, so that the fuzz target can use it too.
 #include <unicode/ucol.h>

@@ -26,10 +26,10 @@ TEST(CodePage, RoundTripsHungarianLettersThroughUtf16AndUtf8)
 TEST(CodePage, WhatTheCodePageCannotHoldBecomesAQuestionMark)
 {
     EXPECT_EQ(cp1250FromUtf8("a\xE6\x97\xA5"
-                                 "b"),
+                             "b"),
               "a?b"); // a CJK ideograph
     EXPECT_EQ(cp1250FromUtf8("a\xFF"
-                                 "b"),
+                             "b"),
               "a?b"); // not UTF-8 at all
     EXPECT_EQ(cp1250FromUtf16(u"\U0001F600x"), "?x");
 }
@@ -74,7 +74,8 @@ private:
 TEST(CodePage, EveryByteReadsAsIcuReadsIt)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux build checks it";
+    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux "
+                    "build checks it";
 #endif
     const IcuWindows1250 icu;
     for (int byte = 0; byte < 256; ++byte) {
@@ -86,7 +87,8 @@ TEST(CodePage, EveryByteReadsAsIcuReadsIt)
 TEST(CodePage, EveryCodePointConvertsAsIcuConvertsIt)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux build checks it";
+    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux "
+                    "build checks it";
 #endif
     const IcuWindows1250 icu;
     int mismatches = 0;
@@ -122,20 +124,20 @@ TEST_P(NameBytes, AreTellingUtf8AndCodePageApart)
     EXPECT_EQ(isCp1250Text(GetParam().bytes), GetParam().codePage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NameBytes,
-    testing::Values(BytesCase{"", true, true}, BytesCase{"ABCD_1.htm", true, true},
-                    BytesCase{"béla", true, true},             // UTF-8 that also reads as code page bytes
-                    BytesCase{"b\xE9la", false, true},         // béla in code page 1250
-                    BytesCase{"\x80\x8A\xFF", false, true},    // €, Š, ˙
-                    BytesCase{"b\x81la", false, false},         // undefined in code page 1250
-                    BytesCase{"\x83\x88\x90\x98", false, false}, // the other four undefined bytes
-                    BytesCase{"\xC3", false, true},             // cut-off sequence
-                    BytesCase{"\xC0\xAF", false, true},         // overlong "/"
-                    BytesCase{"\xED\xA0\x80", false, true},     // a surrogate
-                    BytesCase{"\xF4\x90\x80\x80", false, false}, // beyond U+10FFFF (0x90 is undefined)
-                    BytesCase{"\xF0\x9F\x98\x80", true, false}, // an emoji (0x98 is undefined)
-                    BytesCase{"\xE6\x97\xA5", true, true}));    // a CJK ideograph
+INSTANTIATE_TEST_SUITE_P(Cases, NameBytes,
+                         testing::Values(BytesCase{"", true, true}, BytesCase{"ABCD_1.htm", true, true},
+                                         BytesCase{"béla", true, true},     // UTF-8 that also reads as code page bytes
+                                         BytesCase{"b\xE9la", false, true}, // béla in code page 1250
+                                         BytesCase{"\x80\x8A\xFF", false, true},      // €, Š, ˙
+                                         BytesCase{"b\x81la", false, false},          // undefined in code page 1250
+                                         BytesCase{"\x83\x88\x90\x98", false, false}, // the other four undefined bytes
+                                         BytesCase{"\xC3", false, true},              // cut-off sequence
+                                         BytesCase{"\xC0\xAF", false, true},          // overlong "/"
+                                         BytesCase{"\xED\xA0\x80", false, true},      // a surrogate
+                                         BytesCase{"\xF4\x90\x80\x80", false,
+                                                   false}, // beyond U+10FFFF (0x90 is undefined)
+                                         BytesCase{"\xF0\x9F\x98\x80", true, false}, // an emoji (0x98 is undefined)
+                                         BytesCase{"\xE6\x97\xA5", true, true}));    // a CJK ideograph
 
 TEST(CodePage, EqualIgnoringCaseFoldsAccentedLetters)
 {

@@ -26,7 +26,8 @@ TEST(Cp1250Literal, GivesOneByteACharacter)
 TEST(Cp1250Table, AgreesWithIcuOnEveryDefinedByte)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux build checks it";
+    GTEST_SKIP() << "the Windows build's ICU data holds no code page converters to check the table against; the Linux "
+                    "build checks it";
 #endif
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UConverter, void (*)(UConverter*)> icu(ucnv_open("windows-1250", &status), ucnv_close);

@@ -72,7 +72,8 @@ TEST_P(NameWithUndefinedByte, IsLeftOut)
     EXPECT_EQ(folder.findRegularFile("b?la_1.htm"), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(UndefinedBytes, NameWithUndefinedByte, testing::Values('\x81', '\x83', '\x88', '\x90', '\x98'));
+INSTANTIATE_TEST_SUITE_P(UndefinedBytes, NameWithUndefinedByte,
+                         testing::Values('\x81', '\x83', '\x88', '\x90', '\x98'));
 
 struct LookupCase {
     std::vector<std::string> files;
@@ -104,12 +105,12 @@ const std::vector<std::string> bothSpellings{"b\xE9la_1.htm", "béla_1.htm", "B\
 INSTANTIATE_TEST_SUITE_P(
     Lookups, CodePageNames,
     testing::Values(LookupCase{codePageFiles, "b\xE9la_1.htm", "b\xE9la_1.htm"},
-                    LookupCase{codePageFiles, "B\xC9LA_1.HTM", "b\xE9la_1.htm"},            // ignoring case
-                    LookupCase{codePageFiles, "\xF5r\xFCl_2.htm", "\xD5R\xDCL_2.HTM"},     // ignoring case
-                    LookupCase{codePageFiles, "bela_1.htm", std::nullopt},                // accents count
-                    LookupCase{bothSpellings, "b\xE9la_1.htm", "béla_1.htm"},             // UTF-8 first
-                    LookupCase{bothSpellings, "b\xE9la_2.htm", "béla_2.htm"},             // exact UTF-8 first
-                    LookupCase{bothSpellings, "B\xC9LA_2.htm", "B\xC9LA_2.htm"}));        // exact bytes next
+                    LookupCase{codePageFiles, "B\xC9LA_1.HTM", "b\xE9la_1.htm"},       // ignoring case
+                    LookupCase{codePageFiles, "\xF5r\xFCl_2.htm", "\xD5R\xDCL_2.HTM"}, // ignoring case
+                    LookupCase{codePageFiles, "bela_1.htm", std::nullopt},             // accents count
+                    LookupCase{bothSpellings, "b\xE9la_1.htm", "béla_1.htm"},          // UTF-8 first
+                    LookupCase{bothSpellings, "b\xE9la_2.htm", "béla_2.htm"},          // exact UTF-8 first
+                    LookupCase{bothSpellings, "B\xC9LA_2.htm", "B\xC9LA_2.htm"}));     // exact bytes next
 
 TEST(ReportFolder, WritesBesideAReportInItsSpelling)
 {

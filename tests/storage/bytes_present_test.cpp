@@ -25,7 +25,7 @@ TEST(BytesPresent, RulesOutPatternsWithAByteTheTextLacks)
 {
     BytesPresent bytes("abc");
     EXPECT_FALSE(bytes.hasEveryByteOf("abd"));
-    EXPECT_FALSE(bytes.hasEveryByteOf("")); // the empty pattern is never searched for
+    EXPECT_FALSE(bytes.hasEveryByteOf(""));   // the empty pattern is never searched for
     EXPECT_TRUE(bytes.hasEveryByteOf("cab")); // the order is not checked
     bytes.add("d");
     EXPECT_TRUE(bytes.hasEveryByteOf("abd"));

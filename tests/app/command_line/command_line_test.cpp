@@ -137,7 +137,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
     }
-    Outcome compare(const char* code, const char* turn) { return run({"compare", "--folder", argumentOf(dir.path()), code, turn}); }
+    Outcome compare(const char* code, const char* turn)
+    {
+        return run({"compare", "--folder", argumentOf(dir.path()), code, turn});
+    }
 };
 
 TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
@@ -192,7 +195,8 @@ TEST_F(Commands, CompareThatCannotSaveStillPrintsTheListingAndSaysWhy)
     EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
     const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
     EXPECT_EQ(outcome.err, "varnok: Cannot create file TARK_12-13.txt.\n"
-                           "varnok: A fájl nem menthető: " + whole + " – Ezen a néven mappa áll.\n");
+                           "varnok: A fájl nem menthető: " +
+                               whole + " – Ezen a néven mappa áll.\n");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "TARK_12-13.txt"));
 }
 
@@ -213,7 +217,8 @@ TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
     EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
     const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
     EXPECT_EQ(outcome.err, "varnok: Cannot create file TARK_12-13.txt.\n"
-                           "varnok: A fájl nem menthető: " + whole + " – A fájl nem hozható létre (nincs írási jog?).\n");
+                           "varnok: A fájl nem menthető: " +
+                               whole + " – A fájl nem hozható létre (nincs írási jog?).\n");
 #endif
 }
 
@@ -324,7 +329,8 @@ TEST_F(Commands, HistoryFromToPrintsWhatChangedBetweenTheEndsOfTwoTurns)
     EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "13", "--to", "11", "TARK"}).out,
               "    25 arany (50)\n    -2 gyógyital\n    -1 kerek pajzs\n     2 kötél\n"
               "    -1 kulacs 3 víz\n     6 nyílvessző\n");
-    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "12", "--to", "12", "TARK"}).out, "Nincs változás!\n");
+    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "12", "--to", "12", "TARK"}).out,
+              "Nincs változás!\n");
 }
 
 TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
@@ -342,12 +348,14 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
              Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + argumentOf(dir.path()) + "\n"},
              Case{"2", "4", "varnok: ABCD_2.htm:4: '1x' is not a valid integer value.\n"},
          }) {
-        const Outcome outcome = run({"history", "--folder", argumentOf(dir.path()), "--from", one.from, "--to", one.to, "ABCD"});
+        const Outcome outcome =
+            run({"history", "--folder", argumentOf(dir.path()), "--from", one.from, "--to", one.to, "ABCD"});
         EXPECT_EQ(outcome.status, 1) << one.from << " " << one.to;
         EXPECT_EQ(outcome.err, one.complaint);
         EXPECT_THAT(outcome.out, IsEmpty());
     }
-    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "1", "--to", "4", "ABCD"}).out, "     1 arany (50)\n");
+    EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "1", "--to", "4", "ABCD"}).out,
+              "     1 arany (50)\n");
 }
 
 TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)

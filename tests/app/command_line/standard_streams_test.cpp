@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Streams, StreamEncodingOnWindows,
 TEST(ConsoleText, IsTheUtf8TextInUtf16)
 {
     EXPECT_EQ(consoleTextOf("nyílvessző Őrláng €\n"), u"nyílvessző Őrláng €\n");
-    EXPECT_EQ(consoleTextOf("a\xFF" "b"), u"a\uFFFDb"); // not UTF-8
+    EXPECT_EQ(consoleTextOf("a\xFF"
+                            "b"),
+              u"a\uFFFDb"); // not UTF-8
     EXPECT_EQ(consoleTextOf(""), u"");
 }
 

@@ -49,11 +49,12 @@ TEST(MessageBoxes, ErrorBoxNamesTheFileAndTheDetailOnItsSecondLine)
     MessageBoxes::showError(nullptr, "Cannot create file ABCD_5-6.txt", {}, 0,
                             "A fájl nem menthető: /a/ABCD_5-6.txt – Ezen a néven mappa áll."_cp);
     MessageBoxes::setTestHook({});
-    EXPECT_EQ(shown, (std::vector<QString>{
-                         "List index out of bounds (0)\nFájl: ABCD_5.htm – üres, egy sora sincs.",
-                         "'' is not a valid integer value.\nFájl: ABCD_6.htm, 2. sor",
-                         "Cannot create file ABCD_5-6.txt.\nA fájl nem menthető: /a/ABCD_5-6.txt – Ezen a néven mappa áll.",
-                     }));
+    EXPECT_EQ(shown,
+              (std::vector<QString>{
+                  "List index out of bounds (0)\nFájl: ABCD_5.htm – üres, egy sora sincs.",
+                  "'' is not a valid integer value.\nFájl: ABCD_6.htm, 2. sor",
+                  "Cannot create file ABCD_5-6.txt.\nA fájl nem menthető: /a/ABCD_5-6.txt – Ezen a néven mappa áll.",
+              }));
 }
 
 // A long path shows whole: it wraps after its folder separators (or, with
@@ -121,19 +122,18 @@ TEST_P(ShownBox, StandsCentredOnTheWindowsScreenAtItsFinalSize)
     poll.start(50);
     GetParam().show(&window, GetParam().text);
     ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.center(), window.screen()->availableGeometry().center()) << "box at " << shown.x() << ","
-                                                                             << shown.y() << " " << shown.width()
-                                                                             << "x" << shown.height();
+    EXPECT_EQ(shown.center(), window.screen()->availableGeometry().center())
+        << "box at " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ShownBox,
-    testing::Values(BoxCase{"plain", &MessageBoxes::showPlain, "Két egymást követő fordulóra van szükségem!"_cp},
-                    BoxCase{"plain long", &MessageBoxes::showPlain,
-                            "A fordulóknak a program könyvtárában kell lenniük! "
-                            "A fordulóknak a program könyvtárában kell lenniük! "
-                            "A fordulóknak a program könyvtárában kell lenniük!"_cp},
-                    BoxCase{"error", &MessageBoxes::showError, "List index out of bounds (0)"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, ShownBox,
+                         testing::Values(BoxCase{"plain", &MessageBoxes::showPlain,
+                                                 "Két egymást követő fordulóra van szükségem!"_cp},
+                                         BoxCase{"plain long", &MessageBoxes::showPlain,
+                                                 "A fordulóknak a program könyvtárában kell lenniük! "
+                                                 "A fordulóknak a program könyvtárában kell lenniük! "
+                                                 "A fordulóknak a program könyvtárában kell lenniük!"_cp},
+                                         BoxCase{"error", &MessageBoxes::showError, "List index out of bounds (0)"}));
 
 } // namespace
 } // namespace varnok

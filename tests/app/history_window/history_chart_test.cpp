@@ -43,7 +43,8 @@ protected:
                 continue;
             const QRectF place = text->sceneBoundingRect();
 
-            const bool beside = side == Qt::AlignLeft ? place.right() <= plot.left() + 1 : place.left() >= plot.right() - 1;
+            const bool beside =
+                side == Qt::AlignLeft ? place.right() <= plot.left() + 1 : place.left() >= plot.right() - 1;
             if (beside && place.center().y() >= plot.top() - 1 && place.center().y() <= plot.bottom() + 1)
                 byHeight.emplace(place.center().y(), text->toPlainText());
         }

@@ -26,7 +26,7 @@ constexpr int waitMilliseconds = 120'000;
 
 // Waits until done, at most limit.
 inline bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::milliseconds(waitMilliseconds))
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(waitMilliseconds))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {

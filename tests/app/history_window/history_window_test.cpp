@@ -79,9 +79,8 @@ TEST_F(HistoryWindowTest, OpensWholeOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect free = window.screen()->availableGeometry();
     const QRect place(window.pos(), window.size());
-    EXPECT_TRUE(free.contains(place)) << "free " << free.width() << "x" << free.height() << ", window at "
-                                      << place.x() << "," << place.y() << " " << place.width() << "x"
-                                      << place.height();
+    EXPECT_TRUE(free.contains(place)) << "free " << free.width() << "x" << free.height() << ", window at " << place.x()
+                                      << "," << place.y() << " " << place.width() << "x" << place.height();
     if (free.width() >= 900 + 100 && free.height() >= 720 + 100)
         EXPECT_EQ(window.size(), QSize(900, 720));
 }
@@ -271,8 +270,9 @@ TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
         return SaveDialogs::Choice{target, 0};
     });
     QTest::mouseClick(window.saveButton, Qt::LeftButton);
-    EXPECT_THAT(shown, ElementsAre(std::pair(MessageBoxes::Kind::error, "A fájl nem menthető: " + target +
-                                                                            " – A mappa nem létezik: " + folder + ".")));
+    EXPECT_THAT(shown,
+                ElementsAre(std::pair(MessageBoxes::Kind::error,
+                                      "A fájl nem menthető: " + target + " – A mappa nem létezik: " + folder + ".")));
     EXPECT_FALSE(std::filesystem::exists(dir / "nincs"));
 
     // A folder standing where the file would go.

@@ -98,8 +98,7 @@ TEST_F(HistoryWindows, AnotherFolderClosesTheHistoriesOfTheFolderLeft)
     };
     open();
     for (const Case& one : {Case{"a folder without reports", empty.path(), true},
-                            Case{"the same folder", dir.path(), true},
-                            Case{"another folder", reports.path(), false}}) {
+                            Case{"the same folder", dir.path(), true}, Case{"another folder", reports.path(), false}}) {
         QPointer<HistoryWindow> tark = window->openHistory("TARK");
         QPointer<HistoryWindow> zsuz = window->openHistory("ZSUZ");
         chooseFolder(one.chosen);

@@ -37,8 +37,7 @@ struct LargeListing {
 LargeListing oneLongItemLine()
 {
     constexpr std::size_t nameBytes = 10'000'000;
-    return {std::string(carried) + "\r\n1 " + std::string(nameBytes, 'k'),
-            6 + 1 + nameBytes + 2, 1};
+    return {std::string(carried) + "\r\n1 " + std::string(nameBytes, 'k'), 6 + 1 + nameBytes + 2, 1};
 }
 
 LargeListing manyItems()
@@ -65,7 +64,7 @@ class LargeListings : public test::WindowTest, public testing::WithParamInterfac
 
 TEST_P(LargeListings, ShowAndSaveWithinBounds)
 {
-    constexpr double runBoundSeconds = 20.0 * VARNOK_TIME_SCALE;  // the comparison, the memo, the file
+    constexpr double runBoundSeconds = 20.0 * VARNOK_TIME_SCALE; // the comparison, the memo, the file
     constexpr double memoBoundSeconds = 1.0 * VARNOK_TIME_SCALE; // the memo's own share
     const LargeListing expected = GetParam().make();
     dir.write("ABCD_5.htm", std::string(carried) + "\r\n");

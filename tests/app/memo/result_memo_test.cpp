@@ -8,8 +8,8 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QScrollBar>
-#include <QtMath>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 

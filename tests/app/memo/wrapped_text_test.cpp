@@ -11,7 +11,10 @@
 
 namespace varnok {
 
-void PrintTo(const TextPosition& position, std::ostream* os) { *os << "{" << position.line << "," << position.column << "}"; }
+void PrintTo(const TextPosition& position, std::ostream* os)
+{
+    *os << "{" << position.line << "," << position.column << "}";
+}
 
 namespace {
 
@@ -110,15 +113,16 @@ TEST_P(WordWrap, BreaksAtBlanksAsAWordWrappingTextBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WordWrap,
-    testing::Values(
-        WordWrapCase{"a listing line", "   -15 arany (50)", 10, {"   -15 ", "arany (50)"}},
-        WordWrapCase{"blanks at the edge hang", "aa bb cc", 5, {"aa bb ", "cc"}},
-        WordWrapCase{"a word longer than a row", "a bcdefgh", 4, {"a ", "bcde", "fgh"}},
-        WordWrapCase{"fits whole", "tárgy", 5, {"tárgy"}},
-        WordWrapCase{"the word moves whole", "     1 nagy tárgy", 14, {"     1 nagy ", "tárgy"}},
-        WordWrapCase{"a no-break space is no blank", QString("aa") + QChar(0xa0) + "bb", 3,
-                     {QString("aa") + QChar(0xa0), "bb"}},
-        WordWrapCase{"trailing blanks", "ab   ", 2, {"ab   "}}));
+    testing::Values(WordWrapCase{"a listing line", "   -15 arany (50)", 10, {"   -15 ", "arany (50)"}},
+                    WordWrapCase{"blanks at the edge hang", "aa bb cc", 5, {"aa bb ", "cc"}},
+                    WordWrapCase{"a word longer than a row", "a bcdefgh", 4, {"a ", "bcde", "fgh"}},
+                    WordWrapCase{"fits whole", "tárgy", 5, {"tárgy"}},
+                    WordWrapCase{"the word moves whole", "     1 nagy tárgy", 14, {"     1 nagy ", "tárgy"}},
+                    WordWrapCase{"a no-break space is no blank",
+                                 QString("aa") + QChar(0xa0) + "bb",
+                                 3,
+                                 {QString("aa") + QChar(0xa0), "bb"}},
+                    WordWrapCase{"trailing blanks", "ab   ", 2, {"ab   "}}));
 
 TEST(WrappedText, EditsWrapTheChangedLinesAgain)
 {
