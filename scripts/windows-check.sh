@@ -132,13 +132,20 @@ echo "== The window"
 window_folder=$CHECK/window
 mkdir -p "$window_folder"
 fixture_examples "$window_folder"
+# The first shown window whose title matches pattern, but for the window
+# given third, once it shows within the seconds given; nothing otherwise.
+wait_for_window() {
+    local pattern=$1 seconds=$2 except=${3:-} found
+    for _ in $(seq 1 "$seconds"); do
+        found=$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null | grep -vx "${except:-0}" | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 1
+    done
+}
+
 wine "$PROGRAM/varnok.exe" "$window_folder" > "$CHECK/window.log" 2>&1 &
 window_pid=$!
-window_id=
-for _ in $(seq 1 120); do
-    window_id=$(xdotool search --onlyvisible --name '^Varnok' 2> /dev/null | head -n 1) && [ -n "$window_id" ] && break
-    sleep 1
-done
+window_id=$(wait_for_window '^Varnok' 120)
 if [ -z "$window_id" ]; then
     fail "the window did not open in two minutes (log: $CHECK/window.log)"
 else
@@ -165,12 +172,7 @@ else
         fail "\"Mehet\" in the window: TARK_12-13.txt missing or different"
     fi
     xdotool windowactivate --sync "$window_id" key ctrl+h 2> /dev/null || xdotool key ctrl+h
-    history_id=
-    for _ in $(seq 1 60); do
-        history_id=$(xdotool search --onlyvisible --name 'Történet|TARK' 2> /dev/null | grep -vx "$window_id" | head -n 1) &&
-            [ -n "$history_id" ] && break
-        sleep 1
-    done
+    history_id=$(wait_for_window 'Történet|TARK' 60 "$window_id")
     sleep 3
     import -window root "$CHECK/history-window.png"
     [ -n "$history_id" ] && pass "the history window opened" || fail "the history window did not open"
