@@ -13,7 +13,7 @@ namespace {
 
 using namespace varnok::literals;
 
-// The reasons, worded as the history window's save gives them.
+// Why saving at path failed, as far as the file's folder and the file tell.
 std::string reasonOfFailure(const std::filesystem::path& path, bool written)
 {
     std::error_code error;
