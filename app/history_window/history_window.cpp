@@ -7,6 +7,7 @@
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/help/guide_window.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
@@ -64,6 +65,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
 {
     buildControls();
     addClosingKeys();
+    addGuideAction(this);
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,

@@ -16,6 +16,7 @@
 #include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/help/guide_window.hpp"
 #include "app/history_window/history_windows.hpp"
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
@@ -105,6 +106,7 @@ TLista::TLista(ReportFolder folder, QWidget* parent) : QWidget(parent), folder_(
 {
     buildControls();
     buildContextMenu();
+    guideAction = addGuideAction(this);
     followFolder();
     dispatch([this] { FormCreate(); });
 }

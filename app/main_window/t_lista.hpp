@@ -74,6 +74,7 @@ public:
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
     QAction* aboutAction;   // "Névjegy…": the About box
+    QAction* guideAction;   // "Súgó", F1: the players' guide
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns; // code=highest turn, one entry per character in the folder
