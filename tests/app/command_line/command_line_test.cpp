@@ -444,6 +444,24 @@ TEST_F(Commands, AFolderWithoutReportsIsNamedAndNothingRuns)
     EXPECT_FALSE(dir.exists("üres/TARK_12-13.txt"));
 }
 
+TEST_F(Commands, AFolderThatCannotBeReadIsNamed)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders have no read permission bit to take away";
+#else
+    copyExamples();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const bool readable = ::access(dir.path().c_str(), R_OK) == 0;
+    const Outcome outcome = compare("TARK", "13");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    if (readable)
+        GTEST_SKIP() << "a folder without read permission is readable for this user (root)";
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err, "varnok: A mappa nem olvasható: " + argumentOf(dir.path()) + "\n");
+#endif
+}
+
 TEST(TerminalText, WritesProgramTextInTheTerminalsEncoding)
 {
     using namespace varnok::literals;
