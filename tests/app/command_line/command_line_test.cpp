@@ -192,6 +192,20 @@ protected:
     {
         return run({"compare", "--folder", argumentOf(dir.path()), code, turn});
     }
+#ifndef _WIN32
+    // compare TARK 13 on the examples in the folder with only the owner's
+    // rights kept left; nothing when the user has the access lost all the
+    // same (root).
+    std::optional<Outcome> compareWithOnly(std::filesystem::perms kept, int lostAccess)
+    {
+        copyExamples();
+        std::filesystem::permissions(dir.path(), kept);
+        const bool stillThere = ::access(dir.path().c_str(), lostAccess) == 0;
+        const Outcome outcome = compare("TARK", "13");
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        return stillThere ? std::nullopt : std::optional(outcome);
+    }
+#endif
 };
 
 TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
@@ -265,13 +279,10 @@ TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows folders have no write permission bit to take away";
 #else
-    copyExamples();
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = ::access(dir.path().c_str(), W_OK) == 0;
-    const Outcome outcome = compare("TARK", "13");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    if (writable)
+    const auto ran = compareWithOnly(std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec, W_OK);
+    if (!ran)
         GTEST_SKIP() << "a read-only folder is writable for this user (root)";
+    const Outcome& outcome = *ran;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
     const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
@@ -449,13 +460,10 @@ TEST_F(Commands, AFolderThatCannotBeReadIsNamed)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows folders have no read permission bit to take away";
 #else
-    copyExamples();
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
-    const bool readable = ::access(dir.path().c_str(), R_OK) == 0;
-    const Outcome outcome = compare("TARK", "13");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    if (readable)
+    const auto ran = compareWithOnly(std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec, R_OK);
+    if (!ran)
         GTEST_SKIP() << "a folder without read permission is readable for this user (root)";
+    const Outcome& outcome = *ran;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.out, IsEmpty());
     EXPECT_EQ(outcome.err, "varnok: A mappa nem olvasható: " + argumentOf(dir.path()) + "\n");
