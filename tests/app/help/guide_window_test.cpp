@@ -138,5 +138,20 @@ TEST_F(GuideFromTheWindows, TheGuideFitsTheScreenAndPagesDownByKey)
     EXPECT_GT(scroll->value(), scroll->maximum() / 2);
 }
 
+TEST_F(GuideFromTheWindows, TabReachesTheContentsLinksAndEnterFollowsOne)
+{
+    writeReports({"ABCD_5.htm"});
+    TLista& lista = open();
+    GuideWindow* guide = showGuide(&lista);
+    ASSERT_NO_FATAL_FAILURE(waitActive(guide));
+    QTest::keyClick(guide->text, Qt::Key_Tab); // "A lista"
+    QTest::keyClick(guide->text, Qt::Key_Tab); // "A fordulójelentések mentése"
+    EXPECT_EQ(guide->text->textCursor().selectedText(), QString::fromUtf8("A fordulójelentések mentése"));
+    EXPECT_EQ(QApplication::focusWidget(), guide->text);
+    QTest::keyClick(guide->text, Qt::Key_Return);
+    EXPECT_EQ(guide->text->source().fragment(), QStringLiteral("jelentesek"));
+    EXPECT_GT(guide->text->verticalScrollBar()->value(), 0);
+}
+
 } // namespace
 } // namespace varnok
