@@ -3,6 +3,7 @@
 
 #include "app/controls/keyboard_use.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -21,14 +22,24 @@ bool opensContextMenu(const QKeyEvent& key)
            (key.key() == Qt::Key_F10 && held == Qt::ShiftModifier);
 }
 
+// The last key released, as the platform sent it.
+struct Release {
+    int key = Qt::Key_unknown;
+    quint64 time = 0;
+};
+Release lastRelease;
+
 bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 // The context menu of widget, as the platform opens it from the keyboard: at
-// the widget's text cursor, or its middle. It goes to the widget's parents
-// when the widget has none of its own.
+// the widget's text cursor or current item, else its middle. It goes to the
+// widget's parents when the widget has none of its own.
 void openContextMenu(QWidget& widget, Qt::KeyboardModifiers modifiers)
 {
-    const QPoint at = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QPoint at = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    // Text edits and item views answer in their view's coordinates.
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&widget))
+        at = area->viewport()->mapTo(&widget, at);
     const QPoint inside(std::clamp(at.x(), 0, std::max(0, widget.width() - 1)),
                         std::clamp(at.y(), 0, std::max(0, widget.height() - 1)));
     QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, widget.mapToGlobal(inside), modifiers);
@@ -58,8 +69,14 @@ protected:
                 openContextMenu(focused ? *focused : widget, key.modifiers());
                 return true;
             }
-            return isEnter(key) && key.isAutoRepeat() && qobject_cast<QDialog*>(widget.window());
+            return isEnter(key) && isKeyRepeat(key) && qobject_cast<QDialog*>(widget.window());
         }
+        case QEvent::KeyRelease:
+            if (event->spontaneous()) {
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                lastRelease = {key.key(), key.timestamp()};
+            }
+            return false;
         case QEvent::ContextMenu:
             return event->spontaneous() &&
                    static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
@@ -70,6 +87,12 @@ protected:
 };
 
 } // namespace
+
+bool isKeyRepeat(const QKeyEvent& press)
+{
+    return press.isAutoRepeat() ||
+           (press.spontaneous() && press.key() == lastRelease.key && press.timestamp() == lastRelease.time);
+}
 
 void useKeyboardConventions()
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QKeyEvent;
+
 namespace varnok {
 
 // What every window of the program does for a keyboard user, set once for
@@ -18,5 +20,12 @@ namespace varnok {
 // - A held Enter clicks no dialog button on its key repeats, so that a box
 //   opened by the first press stays open.
 void useKeyboardConventions();
+
+// True for a key press that repeats a key held down: Qt's own flag, or a
+// press that comes at the very time of the key's release before it. X11
+// sends each repeat as a release and a press of one timestamp, and Qt's flag
+// misses the pairs whose press has not yet arrived when it reads the
+// release. Needs useKeyboardConventions, which notes the releases.
+bool isKeyRepeat(const QKeyEvent& press);
 
 } // namespace varnok

@@ -65,7 +65,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
 {
     buildControls();
     addClosingKeys();
-    addTableMenu();
+    addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -177,18 +177,18 @@ void HistoryWindow::addClosingKeys()
     addAction(closing);
 }
 
-// The table's context menu (a right click, the Menu key, Shift+F10) offers
-// the window's buttons and its closing.
-void HistoryWindow::addTableMenu()
+// The window's context menu, wherever no control has one of its own (the
+// table, the buttons, the chart): the window's buttons and its closing.
+void HistoryWindow::addWindowMenu()
 {
-    tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tableView, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         QMenu menu(this);
         for (QPushButton* button : {copyButton, saveButton})
             menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
         menu.addSeparator();
         menu.addActions(actions());
-        menu.exec(tableView->viewport()->mapToGlobal(at));
+        menu.exec(mapToGlobal(at));
     });
 }
 

@@ -200,7 +200,7 @@ bool TLista::eventFilter(QObject* watched, QEvent* event)
     if ((watched == fordszam || watched == Karszam) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (!key->isAutoRepeat()) // a held Enter runs "Mehet" once
+            if (!isKeyRepeat(*key)) // a held Enter runs "Mehet" once
                 Button1->click();
             return true;
         }

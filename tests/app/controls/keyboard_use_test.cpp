@@ -34,6 +34,14 @@ struct Box {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
         QCoreApplication::sendEvent(ok, &key);
     }
+    // As X11 sends the keys: from the platform, at a time of their own.
+    void fromThePlatform(QEvent::Type type, quint64 time)
+    {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        key.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&key);
+        QCoreApplication::instance()->notify(ok, &key);
+    }
 };
 
 // The repeats of an Enter held since before the box opened leave it open; a
@@ -45,6 +53,22 @@ TEST(KeyboardUse, AHeldEnterClicksNoDialogButton)
     box.press(true);
     EXPECT_EQ(box.clicks, 0);
     box.press(false);
+    EXPECT_EQ(box.clicks, 1);
+}
+
+// X11 sends a key repeat as a release and a press of one time; Qt flags
+// only some of them. Each is a repeat all the same; a press after its
+// release is a new one.
+TEST(KeyboardUse, APressAtTheTimeOfTheReleaseBeforeItIsARepeat)
+{
+    Box box;
+    box.fromThePlatform(QEvent::KeyRelease, 1000);
+    box.fromThePlatform(QEvent::KeyPress, 1000);
+    box.fromThePlatform(QEvent::KeyRelease, 1033);
+    box.fromThePlatform(QEvent::KeyPress, 1033);
+    EXPECT_EQ(box.clicks, 0);
+    box.fromThePlatform(QEvent::KeyRelease, 1066);
+    box.fromThePlatform(QEvent::KeyPress, 1400);
     EXPECT_EQ(box.clicks, 1);
 }
 

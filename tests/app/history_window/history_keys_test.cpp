@@ -60,19 +60,23 @@ TEST_F(HistoryKeys, TabGoesRoundTheControlsAndLeavesTheTable)
 
 class HistoryMenuKeys : public HistoryKeys, public testing::WithParamInterface<test::MenuKey> {};
 
-// The table's menu offers the window's buttons and its closing, at the
-// chosen cell.
-TEST_P(HistoryMenuKeys, OpenTheTablesMenuAtTheChosenCell)
+// The table's menu, the window's, offers the window's buttons and its
+// closing, at the chosen cell; the buttons and the tabs open the same.
+TEST_P(HistoryMenuKeys, OpenTheWindowsMenuAtTheChosenCell)
 {
     HistoryWindow& window = openActive();
-    window.tableView->setFocus();
-    const test::OpenedMenu menu =
-        test::menuOpenedBy([&] { QTest::keyClick(window.tableView, GetParam().key, GetParam().modifiers); });
-    EXPECT_THAT(menu.entries, ElementsAre("&Másolás", "Mentés &CSV-ként…", "-", "Bezárás"));
+    const auto press = [&](QWidget* widget) {
+        widget->setFocus();
+        return test::menuOpenedBy([&] { QTest::keyClick(widget, GetParam().key, GetParam().modifiers); });
+    };
+    const test::OpenedMenu menu = press(window.tableView);
+    const QStringList entries{"&Másolás", "Mentés &CSV-ként…", "-", "Bezárás"};
+    EXPECT_EQ(menu.entries, entries);
     const QRect cell = window.tableView->visualRect(window.tableView->currentIndex());
-    EXPECT_TRUE(
-        cell.adjusted(-2, -2, 2, 2).contains(window.tableView->viewport()->mapFromGlobal(menu.geometry.topLeft())))
+    EXPECT_TRUE(cell.contains(window.tableView->viewport()->mapFromGlobal(menu.geometry.topLeft())))
         << menu.geometry.x() << "," << menu.geometry.y();
+    EXPECT_EQ(press(window.copyButton).entries, entries);
+    EXPECT_EQ(press(window.tabs->findChild<QTabBar*>()).entries, entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndShiftF10, HistoryMenuKeys, test::menuKeys, test::menuKeyName);
