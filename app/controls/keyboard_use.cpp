@@ -90,8 +90,9 @@ protected:
 
 bool isKeyRepeat(const QKeyEvent& press)
 {
-    return press.isAutoRepeat() ||
-           (press.spontaneous() && press.key() == lastRelease.key && press.timestamp() == lastRelease.time);
+    // A time of 0 is none: events made up (by tests, say) carry no time.
+    return press.isAutoRepeat() || (press.spontaneous() && press.timestamp() != 0 && press.key() == lastRelease.key &&
+                                    press.timestamp() == lastRelease.time);
 }
 
 void useKeyboardConventions()
