@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -64,6 +65,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
 {
     buildControls();
     addClosingKeys();
+    addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -114,7 +116,9 @@ void HistoryWindow::buildControls()
     tableView->setWordWrap(false);
     tableView->setTextElideMode(Qt::ElideRight);
     tableView->setAccessibleName(QStringLiteral("Tárgyak fordulónként"));
+    tableView->setTabKeyNavigation(false); // Tab leaves the table; the arrows move among its cells
     chart = new HistoryChart(this);
+    chart->setFocusPolicy(Qt::NoFocus); // it takes no key, and would be a tab stop that shows no focus
     difference = new HistoryDifference(code_, this);
     tabs = new QTabWidget(this);
     tabs->addTab(chart, QStringLiteral("&Grafikon"));
@@ -171,6 +175,21 @@ void HistoryWindow::addClosingKeys()
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(closing, &QAction::triggered, this, &QWidget::close);
     addAction(closing);
+}
+
+// The window's context menu, wherever no control has one of its own (the
+// table, the buttons, the chart): the window's buttons and its closing.
+void HistoryWindow::addWindowMenu()
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu menu(this);
+        for (QPushButton* button : {copyButton, saveButton})
+            menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
+        menu.addSeparator();
+        menu.addActions(actions());
+        menu.exec(mapToGlobal(at));
+    });
 }
 
 void HistoryWindow::readReportsIfChanged()

@@ -36,7 +36,8 @@ class HistoryWatch;
 // text with its names and headings, and the table saves as CSV in two forms.
 // The names take at most half of the table, so that a long one never hides
 // the turns. Its title names the character and the folder; its parts carry
-// names for screen readers. Esc and Ctrl+W close it.
+// names for screen readers. Esc and Ctrl+W close it. Tab leaves the table;
+// its context menu, the window's, offers the buttons and the closing.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -78,6 +79,7 @@ protected:
 private:
     void buildControls();
     void addClosingKeys();
+    void addWindowMenu();
     void readReports();
     void readReportsIfChanged();
     void showProgress(int reportsRead, int reportsTotal);

@@ -5,6 +5,7 @@
 
 #include "app/controls/drop_down_list.hpp"
 #include "app/controls/fixed_pitch_font.hpp"
+#include "app/controls/keyboard_use.hpp"
 #include "app/controls/message_boxes.hpp"
 #include "app/controls/push_button.hpp"
 #include "app/controls/qt_text.hpp"
@@ -40,6 +41,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -89,6 +91,17 @@ QLabel* label(QWidget* parent, const char* name, std::string_view caption, QRect
     return created;
 }
 
+// An entry of the window's context menus; its shortcut works anywhere in the window.
+template <class Run>
+QAction* addEntry(QWidget& window, std::string_view text, const QKeySequence& key, Run run)
+{
+    auto* entry = new QAction(toQString(text), &window);
+    entry->setShortcut(key);
+    QObject::connect(entry, &QAction::triggered, &window, run);
+    window.addAction(entry);
+    return entry;
+}
+
 bool sameLines(const TStringList& a, const TStringList& b)
 {
     if (a.count() != b.count())
@@ -103,6 +116,7 @@ bool sameLines(const TStringList& a, const TStringList& b)
 
 TLista::TLista(ReportFolder folder, QWidget* parent) : QWidget(parent), folder_(std::move(folder))
 {
+    useKeyboardConventions();
     buildControls();
     buildContextMenu();
     followFolder();
@@ -184,32 +198,33 @@ void TLista::buildControls()
 bool TLista::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == fordszam || watched == Karszam) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1->click();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!isKeyRepeat(*key)) // a held Enter runs "Mehet" once
+                Button1->click();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+// The window's own entries, one line each, in the order the window's context
+// menu and the memo's show them.
 void TLista::buildContextMenu()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    folderAction = new QAction(toQString("Mappa választása…"_cp), this);
-    folderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(folderAction, &QAction::triggered, this, [this] { dispatch([this] { chooseFolder(); }); });
-    addAction(folderAction);
-
-    historyAction = new QAction(toQString("Történet…"_cp), this);
-    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(historyAction, &QAction::triggered, this, [this] { openHistory(chosenCode()); });
-    addAction(historyAction);
+    folderAction = addEntry(*this, "Mappa választása…"_cp, QKeySequence(Qt::CTRL | Qt::Key_O),
+                            [this] { dispatch([this] { chooseFolder(); }); });
+    historyAction =
+        addEntry(*this, "Történet…"_cp, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { openHistory(chosenCode()); });
+    aboutAction = addEntry(*this, "Névjegy…"_cp, QKeySequence(), [this] { openAboutBox(this); });
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
+    eredm->showEntriesOf(this);
 
-    aboutAction = new QAction(toQString("Névjegy…"_cp), this);
-    connect(aboutAction, &QAction::triggered, this, [this] { openAboutBox(this); });
-    addAction(aboutAction);
+    // Ctrl+Q ends the program from any of its windows; no menu shows it.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, [] { QApplication::closeAllWindows(); });
 }
 
 // The title names the folder, a drop opens another one, and a change in the

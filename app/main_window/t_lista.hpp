@@ -69,8 +69,9 @@ public:
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
 
-    // Entries of the window's context menu; their shortcuts work anywhere in
-    // the window.
+    // Entries of the window's context menu, and of the memo's after its text
+    // entries; their shortcuts work anywhere in the window. Ctrl+Q, in no
+    // menu, ends the program from any of its windows.
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
     QAction* aboutAction;   // "Névjegy…": the About box
