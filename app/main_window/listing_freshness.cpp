@@ -103,13 +103,13 @@ void ListingFreshness::forgetAll()
 
 void ListingFreshness::recheck(const ReportFolder& folder)
 {
-    std::vector<ListedPair> changed;
+    bool latestChanged = false;
     for (Listing& listing : listings_) {
         const Stamps now = stampsOf(folder, listing.pair);
         if (now == listing.stamps)
             continue;
         if (listing.pair == latest_) {
-            changed.push_back(listing.pair);
+            latestChanged = true; // below, in the window
             continue;
         }
         // Only a listing with a file on disk is run again out of sight.
@@ -117,22 +117,22 @@ void ListingFreshness::recheck(const ReportFolder& folder)
         if (listing.written)
             background_.add({folder, listing.pair.code, listing.pair.turnText, generation_});
     }
-    for (const ListedPair& pair : changed) {
-        BackgroundComparisons::Outcome outcome;
-        noteRun(folder, pair, [&] {
-            outcome =
-                BackgroundComparisons::outcomeOf([&](MessageSink& messages) { return runInWindow_(pair, messages); });
-            return outcome.written;
-        });
-        if (!outcome.written)
-            tellUnlessTold(listingOf(pair), outcome);
-    }
+    if (!latestChanged)
+        return;
+    const ListedPair pair = *latest_;
+    BackgroundComparisons::Outcome outcome;
+    noteRun(folder, pair, [&] {
+        outcome = BackgroundComparisons::outcomeOf([&](MessageSink& messages) { return runInWindow_(pair, messages); });
+        return outcome.written;
+    });
+    if (!outcome.written)
+        tellUnlessTold(listingOf(pair), outcome);
 }
 
 void ListingFreshness::finished(int generation, const ListedPair& pair, const BackgroundComparisons::Outcome& outcome)
 {
-    if (generation != generation_)
-        return;
+    if (generation != generation_ || !window_->isVisible())
+        return; // another folder's, or the window was closed meanwhile
     Listing& listing = listingOf(pair);
     if (outcome.written)
         listing.told = false;
