@@ -24,7 +24,7 @@ class HistoryDifference;
 class HistoryFilter;
 class HistoryLoader;
 class HistoryModel;
-class HistoryWatch;
+class SettledReports;
 
 // "Történet": every turn report of one character at a glance. The reports
 // are read on a thread of their own while a bar shows how far it got and
@@ -89,14 +89,13 @@ private:
     void showChosenRow();
     void fitNameColumn();
     void compareSelectedTurns();
-    void watchReports();
 
     ReportFolder folder_;
     std::string code_; // code page 1250
     HistoryModel* model_;
     HistoryFilter* filter_;
     HistoryLoader* loader_;
-    HistoryWatch* watch_;
+    SettledReports* watch_;
     QString reportsStatus_; // the count line's part about the reports
     int namesWidth_ = 0;    // the width the names column's contents ask for
     std::string readState_; // the reports as the latest reading found them (reportsState)

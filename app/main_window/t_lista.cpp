@@ -14,10 +14,11 @@
 #include "app/desktop/folder_dialog.hpp"
 #include "app/desktop/folder_drop.hpp"
 #include "app/desktop/folder_names.hpp"
-#include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_windows.hpp"
+#include "app/main_window/listing_freshness.hpp"
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
 #include "app/memo/result_memo_accessible.hpp"
@@ -227,13 +228,21 @@ void TLista::buildContextMenu()
     connect(quit, &QShortcut::activated, this, [] { QApplication::closeAllWindows(); });
 }
 
-// The title names the folder, a drop opens another one, and a change in the
-// folder rescans it. A drop is taken up once the drag has ended, so that no
-// message box opens in the middle of it.
+// The title names the folder, a drop opens another one, and reports changed
+// in the folder, once quiet, rescan it and run again the listings made from
+// them (first, so that the memo follows its pair before the turn box moves).
+// A drop is taken up once the drag has ended, so that no message box opens
+// in the middle of it.
 void TLista::followFolder()
 {
-    watch_ = new FolderWatch(this);
-    connect(watch_, &FolderWatch::changed, this, [this] { dispatch([this] { rescanFolder(); }); });
+    watch_ = new SettledReports(this);
+    freshness_ = new ListingFreshness(
+        this, [this](const ListedPair& pair, MessageSink& messages) { return runPair(pair, messages); });
+    connect(watch_, &SettledReports::settled, this, [this] {
+        if (lastTurns)
+            dispatch([this] { freshness_->recheck(folder_); });
+        dispatch([this] { rescanFolder(); });
+    });
     drop_ = new FolderDrop(this);
     drop_->watch(this);
     connect(
@@ -286,19 +295,30 @@ void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(f
 
 void TLista::Button1Click()
 {
+    const ListedPair pair{chosenCode(), fromQString(fordszam->text())};
+    PlainMessageAdapter messages(this);
+    freshness_->noteRun(folder_, pair, [&] { return runPair(pair, messages); });
+}
+
+bool TLista::runPair(const ListedPair& pair, MessageSink& messages)
+{
     ProgressBarAdapter progress(*Progress);
-    // The title names the pair only while the memo shows its listing.
-    MemoAdapter memo(*eredm, [this, pair = ShownPair{chosenCode(), fordszam->text()}](bool listing) {
-        shownPair_ = listing ? std::optional(pair) : std::nullopt;
+    bool listed = false;
+    // The title names the pair only while the memo shows its listing and the
+    // boxes show its pair (a run again follows a pair the boxes have left).
+    MemoAdapter memo(*eredm, [this, &listed, shown = ShownPair{pair.code, toQString(pair.turnText)}](bool listing) {
+        listed = listing;
+        const bool inTheBoxes = shown.code == chosenCode() && shown.turnText == fordszam->text();
+        shownPair_ = listing && inTheBoxes ? std::optional(shown) : std::nullopt;
         showTitle();
     });
-    PlainMessageAdapter messages(this);
     const ComparisonLists lists{*prevReport, *curReport, *prevStart,   *prevEnd,    *curStart,
                                 *curEnd,     *heldLines, *changeLines, *resultLines};
     // The run works on its own copy of the folder and of its two inputs: a
     // folder chosen or rescanned meanwhile changes neither them nor its lists.
     const ReportFolder folder = folder_;
-    runComparison(folder, chosenCode(), fromQString(fordszam->text()), lists, progress, memo, messages);
+    runComparison(folder, pair.code, pair.turnText, lists, progress, memo, messages);
+    return listed;
 }
 
 HistoryWindow* TLista::openHistory(const std::string& code) { return showHistoryWindow(*this, folder_, code); }
@@ -345,7 +365,7 @@ void TLista::resizeEvent(QResizeEvent* /*event*/)
 void TLista::showFolder()
 {
     showTitle();
-    watch_->watch(folderText(folder_.directory()));
+    watch_->watch(folder_.directory());
 }
 
 // "Varnok – ~/fordulok", or "Varnok – TARK 12–13 – ~/fordulok" while the memo
@@ -392,6 +412,7 @@ void TLista::openFolder(const std::filesystem::path& directory)
     folder_ = std::move(chosen);
     *lastTurns = std::move(scanned);
     closeHistoryWindowsOutside(*this, folder_);
+    freshness_->forgetAll();
     // The listing belongs to the folder left.
     eredm->setPlainText(QString());
     shownPair_.reset();
