@@ -9,11 +9,13 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTabWidget;
 
@@ -69,7 +71,9 @@ public:
     // selected counts, an empty field for a cell left out.
     QString selectionAsText() const;
     void copySelection();
-    // Asks where to save and in which form, and writes the table there as CSV.
+    // Asks where to save and in which form, and writes the table there as
+    // CSV: of a filtered table, the rows shown unless the dialog's check box
+    // is cleared.
     void saveCsv();
 
 protected:
@@ -86,7 +90,10 @@ private:
     void showCounts();
     void showChosenRow();
     void fitNameColumn();
+    void shareSplit();
     void compareSelectedTurns();
+    // The table's rows the filter shows.
+    std::vector<int> rowsShown() const;
     void watchReports();
 
     ReportFolder folder_;
@@ -95,9 +102,11 @@ private:
     HistoryFilter* filter_;
     HistoryLoader* loader_;
     HistoryWatch* watch_;
-    QString reportsStatus_; // the count line's part about the reports
-    int namesWidth_ = 0;    // the width the names column's contents ask for
-    std::string readState_; // the reports as the latest reading found them (reportsState)
+    QSplitter* split_ = nullptr;
+    bool splitMoved_ = false; // by the user: the split is then theirs
+    QString reportsStatus_;   // the count line's part about the reports
+    int namesWidth_ = 0;      // the width the names column's contents ask for
+    std::string readState_;   // the reports as the latest reading found them (reportsState)
 };
 
 } // namespace varnok

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/history_window/history_chart.hpp"
+#include "app/history_window/history_fixture.hpp"
+#include "support/turn_report_text.hpp"
+
+#include <QChart>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QValueAxis>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+namespace varnok {
+namespace {
+
+// A character with many turns, as a player has after a few years: its money
+// and a few items change at every turn.
+class LongHistory : public test::HistoryWindowTest {
+protected:
+    void writeTurns(int turns)
+    {
+        for (int turn = 1; turn <= turns; ++turn) {
+            const std::string arrows = std::to_string(turn % 37) + " nyilak";
+            const std::string stones = std::to_string(100 + turn % 11) + " kavics";
+            dir.write("ABCD_" + std::to_string(turn) + ".htm",
+                      test::turnReportText(std::to_string(1000 + (turn * 37) % 500), {"1 kard", arrows, stones}));
+        }
+    }
+
+    // The turn scale's numbers drawn under the plot, left to right.
+    std::map<qreal, QRectF> turnNumbersDrawn() const
+    {
+        const QChart& drawn = *history->chart->chart();
+        const QRectF plot = drawn.plotArea();
+        std::map<qreal, QRectF> numbers;
+        for (QGraphicsItem* item : drawn.scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            bool number = false;
+            if (text && text->isVisible())
+                text->toPlainText().toInt(&number);
+            if (!number)
+                continue;
+            const QRectF place = text->sceneBoundingRect();
+            if (place.top() >= plot.bottom() - 1 && place.center().x() >= plot.left() - 1 &&
+                place.center().x() <= plot.right() + 1)
+                numbers.emplace(place.left(), place);
+        }
+        return numbers;
+    }
+
+    HistoryChart& chart() const { return *history->chart; }
+};
+
+TEST_F(LongHistory, TheTableOpensWithTheLatestTurnInSight)
+{
+    writeTurns(300);
+    HistoryWindow& window = openHistory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QTableView& table = *window.tableView;
+    const int latest = view().columnCount() - 1;
+    EXPECT_EQ(view().headerData(latest, Qt::Horizontal).toString(), "300");
+    EXPECT_EQ(table.currentIndex().column(), latest);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return table.viewport()->rect().contains(table.visualRect(table.currentIndex()));
+    })) << "the 300th turn is out of sight";
+}
+
+TEST_F(LongHistory, ThreeHundredTurnsChartAsALineUnderAReadableScale)
+{
+    writeTurns(300);
+    HistoryWindow& window = openHistory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    history->tableView->setCurrentIndex(view().index(rowNamed("nyilak"), 1));
+    ASSERT_TRUE(test::waitUntil([&] { return chart().scaleOf(HistoryChart::chosen) != nullptr; }));
+    EXPECT_FALSE(chart().markersShown(HistoryChart::money));
+    EXPECT_FALSE(chart().markersShown(HistoryChart::chosen));
+
+    // The turns' numbers stand apart, at a round step, and there are enough
+    // of them to read a turn off the scale.
+    QTest::qWait(50); // the scale drawn anew
+    const auto numbers = turnNumbersDrawn();
+    EXPECT_GE(numbers.size(), 3u);
+    const QRectF* before = nullptr;
+    for (const auto& [left, place] : numbers) {
+        if (before) {
+            EXPECT_GT(place.left(), before->right() + place.width() / 2) << "numbers touch at " << left;
+        }
+        before = &place;
+    }
+    const qreal step = chart().turnScale()->tickInterval();
+    EXPECT_THAT((std::vector<qreal>{1, 2, 5, 10, 20, 50, 100}), testing::Contains(step));
+}
+
+TEST_F(LongHistory, AFewTurnsKeepAMarkerAtEveryPointAndANumberAtEveryTurn)
+{
+    writeTurns(5);
+    HistoryWindow& window = openHistory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(chart().markersShown(HistoryChart::money));
+    EXPECT_EQ(chart().turnScale()->tickInterval(), 1);
+}
+
+} // namespace
+} // namespace varnok
