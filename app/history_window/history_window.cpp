@@ -13,6 +13,7 @@
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
+#include "app/history_window/history_table_view.hpp"
 #include "app/history_window/history_watch.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
@@ -111,7 +112,7 @@ void HistoryWindow::buildControls()
     progress = new QProgressBar(this);
     cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
 
-    tableView = new QTableView(this);
+    tableView = new HistoryTableView(this); // its names stay in sight beside the latest turns
     tableView->setObjectName(QStringLiteral("historyTable"));
     tableView->setModel(filter_);
     tableView->setSortingEnabled(true);

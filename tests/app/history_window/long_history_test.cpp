@@ -3,6 +3,7 @@
 
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_fixture.hpp"
+#include "app/history_window/history_table_view.hpp"
 #include "support/turn_report_text.hpp"
 
 #include <QChart>
@@ -68,6 +69,33 @@ TEST_F(LongHistory, TheTableOpensWithTheLatestTurnInSight)
     EXPECT_TRUE(test::waitUntil([&] {
         return table.viewport()->rect().contains(table.visualRect(table.currentIndex()));
     })) << "the 300th turn is out of sight";
+
+    // The names stand beside it, over the table's left edge, and follow the
+    // rows up and down.
+    const QTableView& names = *static_cast<const HistoryTableView&>(table).names();
+    EXPECT_TRUE(names.isVisible());
+    EXPECT_EQ(names.geometry().left(), table.viewport()->geometry().left());
+    EXPECT_EQ(names.width(), table.columnWidth(0));
+    EXPECT_EQ(names.model()->index(1, 0).data().toString(), "kard");
+    EXPECT_FALSE(names.isColumnHidden(0));
+    EXPECT_TRUE(names.isColumnHidden(1));
+    EXPECT_EQ(names.focusPolicy(), Qt::NoFocus);
+
+    // A count the keyboard reaches never hides under the names.
+    window.tableView->setFocus();
+    QTest::keyClick(window.tableView, Qt::Key_Home);
+    QTest::keyClick(window.tableView, Qt::Key_Right);
+    EXPECT_EQ(table.currentIndex().column(), 1);
+    EXPECT_GE(table.visualRect(table.currentIndex()).left(), table.columnWidth(0));
+
+    // Its heading sorts the table by the names, the other way the second time.
+    QWidget& heading = *names.horizontalHeader()->viewport();
+    QTest::mouseClick(&heading, Qt::LeftButton, {}, QPoint(names.width() / 2, heading.height() / 2));
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorSection(), 0);
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QTest::mouseClick(&heading, Qt::LeftButton, {}, QPoint(names.width() / 2, heading.height() / 2));
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(cell(1, 0).toString(), "nyilak"); // the money first, whichever way
 }
 
 TEST_F(LongHistory, ThreeHundredTurnsChartAsALineUnderAReadableScale)
