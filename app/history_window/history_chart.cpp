@@ -102,15 +102,17 @@ constexpr int roomyHeight = 240;
 
 // Counts are whole: the marks stand at whole, distinct numbers from 0 (a
 // count of 0 or 1 reads "0" and "1", never "0, 0, 1, 1" at fractions), with
-// a tenth of room above the highest count.
-void setCountRange(QValueAxis* scale, std::pair<qreal, qreal> values)
+// a tenth of room above the highest count. Gives the step between the marks.
+qreal setCountRange(QValueAxis* scale, std::pair<qreal, qreal> values)
 {
     const qreal lowest = std::min<qreal>(0, values.first);
     const qreal highest = std::max<qreal>(1, values.second);
     scale->setRange(lowest, highest + (highest - lowest) / 10);
     scale->setTickType(QValueAxis::TicksDynamic);
     scale->setTickAnchor(0);
-    scale->setTickInterval(wholeStep(highest - lowest));
+    const qreal step = wholeStep(highest - lowest);
+    scale->setTickInterval(step);
+    return step;
 }
 
 // What a line shows, for a screen reader: its name and scale, then its
@@ -214,7 +216,8 @@ void HistoryChart::showRow(int row)
     const QString moneyName = QStringLiteral("Pénz (arany)");
     scales_[money] = countScale(moneyName, lineColours[money]);
     shown->addAxis(scales_[money], Qt::AlignLeft);
-    setCountRange(scales_[money], drawLine(money, HistoryTable::moneyRow, moneyName, scales_[money]));
+    countSteps_[money] =
+        setCountRange(scales_[money], drawLine(money, HistoryTable::moneyRow, moneyName, scales_[money]));
     if (row > HistoryTable::moneyRow && row < static_cast<int>(table_->rows.size())) {
         const QString name = toQString(table_->rows[static_cast<std::size_t>(row)].name);
         scales_[chosen] = countScale(name, lineColours[chosen]);
@@ -222,7 +225,7 @@ void HistoryChart::showRow(int row)
         // the first's reads as doubled lines.
         scales_[chosen]->setGridLineVisible(false);
         shown->addAxis(scales_[chosen], Qt::AlignRight);
-        setCountRange(scales_[chosen], drawLine(chosen, row, name, scales_[chosen]));
+        countSteps_[chosen] = setCountRange(scales_[chosen], drawLine(chosen, row, name, scales_[chosen]));
     }
     markUnread(turns, scales_[money]);
     for (QLineSeries* piece : pieces_[money])
@@ -277,13 +280,14 @@ void HistoryChart::thin()
     if (turns_->tickInterval() != step)
         turns_->setTickInterval(step);
     // A short plot: the counts' marks at most one to a label's height and a half.
-    for (QValueAxis* scale : scales_) {
-        if (!scale)
+    const qreal height = chart()->plotArea().height();
+    for (const Line line : {money, chosen}) {
+        QValueAxis* scale = scales_[line];
+        if (!scale || height <= 0)
             continue;
-        const qreal span = scale->max() - scale->min();
-        const qreal perCount = chart()->plotArea().height() / span;
-        const qreal least = perCount > 0 ? 1.5 * QFontMetricsF(scale->labelsFont()).height() / perCount : span;
-        const qreal countStep = std::max(wholeStep(span / 1.1), roundStep(least)); // the range has a tenth above
+        const qreal perCount = height / (scale->max() - scale->min());
+        const qreal least = 1.5 * QFontMetricsF(scale->labelsFont()).height() / perCount;
+        const qreal countStep = std::max(countSteps_[line], roundStep(least));
         if (scale->tickInterval() != countStep)
             scale->setTickInterval(countStep);
     }

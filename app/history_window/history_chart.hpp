@@ -70,6 +70,7 @@ private:
     std::vector<bool> readSomething_; // per column: a report from which something was read
     std::array<std::vector<QLineSeries*>, 2> pieces_;
     std::array<QValueAxis*, 2> scales_{};
+    std::array<qreal, 2> countSteps_{}; // each scale's step for its counts, before a short plot thins it
     QValueAxis* turns_ = nullptr;
     QMargins roomyMargins_; // the chart's own
     std::vector<std::pair<ColumnKind, QList<qreal>>> marks_;

@@ -33,8 +33,9 @@ protected:
         }
     }
 
-    // The turn scale's numbers drawn under the plot, left to right.
-    std::map<qreal, QRectF> turnNumbersDrawn() const
+    // The numbers drawn under the plot (the turns), left to right, or left
+    // of it (the money's counts), bottom to top: each by where it starts.
+    std::map<qreal, QRectF> numbersDrawn(Qt::Alignment side) const
     {
         const QChart& drawn = *history->chart->chart();
         const QRectF plot = drawn.plotArea();
@@ -47,9 +48,12 @@ protected:
             if (!number)
                 continue;
             const QRectF place = text->sceneBoundingRect();
-            if (place.top() >= plot.bottom() - 1 && place.center().x() >= plot.left() - 1 &&
+            if (side == Qt::AlignBottom && place.top() >= plot.bottom() - 1 && place.center().x() >= plot.left() - 1 &&
                 place.center().x() <= plot.right() + 1)
                 numbers.emplace(place.left(), place);
+            if (side == Qt::AlignLeft && place.right() <= plot.left() + 1 && place.center().y() >= plot.top() - 1 &&
+                place.center().y() <= plot.bottom() + 1)
+                numbers.emplace(-place.bottom(), place);
         }
         return numbers;
     }
@@ -111,12 +115,22 @@ TEST_F(LongHistory, ThreeHundredTurnsChartAsALineUnderAReadableScale)
     // The turns' numbers stand apart, at a round step, and there are enough
     // of them to read a turn off the scale.
     QTest::qWait(50); // the scale drawn anew
-    const auto numbers = turnNumbersDrawn();
-    EXPECT_GE(numbers.size(), 3u);
+    const auto turns = numbersDrawn(Qt::AlignBottom);
+    EXPECT_GE(turns.size(), 3u);
     const QRectF* before = nullptr;
-    for (const auto& [left, place] : numbers) {
+    for (const auto& [left, place] : turns) {
         if (before) {
-            EXPECT_GT(place.left(), before->right() + place.width() / 2) << "numbers touch at " << left;
+            EXPECT_GT(place.left(), before->right() + place.width() / 2) << "turn numbers touch at " << left;
+        }
+        before = &place;
+    }
+    // The counts' marks too, however short the plot (a scaled screen).
+    const auto counts = numbersDrawn(Qt::AlignLeft);
+    EXPECT_GE(counts.size(), 2u);
+    before = nullptr;
+    for (const auto& [bottom, place] : counts) {
+        if (before) {
+            EXPECT_LT(place.bottom(), before->top()) << "count marks overlap at " << -bottom;
         }
         before = &place;
     }
