@@ -42,6 +42,8 @@ HistoryTableView::HistoryTableView(QWidget* parent) : QTableView(parent), names_
                 names_->horizontalHeader()->setSortIndicator(section == 0 ? 0 : -1, order);
             });
     connect(names_->horizontalHeader(), &QHeaderView::sectionClicked, this, &HistoryTableView::sortByTheNames);
+    // A name clicked chooses its row in the table, and the keys go on from there.
+    connect(names_, &QAbstractItemView::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
 }
 
 void HistoryTableView::setModel(QAbstractItemModel* model)

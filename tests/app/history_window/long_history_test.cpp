@@ -9,6 +9,8 @@
 #include <QChart>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QValueAxis>
 
 #include <gmock/gmock.h>
@@ -91,6 +93,15 @@ TEST_F(LongHistory, TheTableOpensWithTheLatestTurnInSight)
     QTest::keyClick(window.tableView, Qt::Key_Right);
     EXPECT_EQ(table.currentIndex().column(), 1);
     EXPECT_GE(table.visualRect(table.currentIndex()).left(), table.columnWidth(0));
+
+    // A name clicked chooses its row, and the keys go on in the table.
+    QTest::keyClick(window.tableView, Qt::Key_End);
+    const int across = table.horizontalScrollBar()->value();
+    window.filterEdit->setFocus();
+    QTest::mouseClick(names.viewport(), Qt::LeftButton, {}, names.visualRect(names.model()->index(2, 0)).center());
+    EXPECT_EQ(table.currentIndex().row(), 2);
+    EXPECT_EQ(window.focusWidget(), window.tableView); // the window's focus, whether the window is active or not
+    EXPECT_EQ(table.horizontalScrollBar()->value(), across) << "a name clicked scrolled the turns";
 
     // Its heading sorts the table by the names, the other way the second time.
     QWidget& heading = *names.horizontalHeader()->viewport();
