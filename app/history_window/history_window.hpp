@@ -35,10 +35,13 @@ class HistoryWatch;
 // what changed between the ends of two turns. The window follows the folder:
 // a report added, written or removed is read again. The rows can be filtered
 // by name and sorted by any column; the selection copies as tab-separated
-// text with its names and headings, and the table saves as CSV in two forms.
-// The names take at most half of the table, so that a long one never hides
-// the turns. Its title names the character and the folder; its parts carry
-// names for screen readers. Esc and Ctrl+W close it.
+// text with its names and headings, and the table (of a filtered one, the
+// rows shown, unless the user asks for all) saves as CSV in two forms. The
+// table opens at the latest turn with the names beside it and takes half of
+// the window's height; the names take at most half of its width, so that a
+// long one never hides the turns. Its title names the character and the
+// folder (or says that none was chosen); its parts carry names for screen
+// readers. Esc and Ctrl+W close it.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
