@@ -203,9 +203,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
         return *refused;
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
-    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
-                                curEnd,     heldLines, changeLines, resultLines};
+    OwnComparisonLists lists;
     SilentProgress progress;
     KeptListing listing;
     KeptMessage refusal;
@@ -217,7 +215,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         out.flush();
     };
     try {
-        runComparison(folder, code, turn, lists, progress, listing, refusal);
+        runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
         const std::string place = placeOf(error.file(), error.line());
