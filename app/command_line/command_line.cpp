@@ -3,7 +3,10 @@
 
 #include "app/command_line/command_line.hpp"
 
+#include "app/command_line/command_arguments.hpp"
 #include "app/command_line/console_adapters.hpp"
+#include "app/command_line/party_commands.hpp"
+#include "app/command_line/run_messages.hpp"
 #include "app/command_line/standard_streams.hpp"
 #include "compare/comparison_run.hpp"
 #include "history/history_csv.hpp"
@@ -39,6 +42,15 @@ constexpr std::string_view usage = R"(Usage:
       print what changed from the end of turn A to the end of turn B, as a
       listing like the comparison's (not what "Mehet" subtracts: both are
       end-of-turn inventories)
+  varnok list [--folder DIR]
+      print the characters as CSV: code, highest turn, number of reports,
+      the turns missing
+  varnok compare --all [--folder DIR]
+      compare every character's highest turn with the turn before it, as
+      "Mehet" does, each listing under a heading such as "TARK 12-13"
+  varnok party [--folder DIR] [--spreadsheet]
+      print what each character holds at its highest turn as CSV, a column
+      per character and the total
   varnok --help         show this help
   varnok --version      show the version, and those of Qt and ICU
 
@@ -50,13 +62,6 @@ constexpr int done = 0;
 constexpr int failed = 1;
 constexpr int wrongCommandLine = 2;
 
-// What a command's arguments hold.
-struct CommandArguments {
-    std::string folder = ".";
-    std::vector<std::string> operands;
-    std::map<std::string, std::string, std::less<>> options; // beyond --folder: name -> value ("" for a flag)
-};
-
 // The options beyond --folder, and whether each takes a value.
 struct OptionRule {
     std::string_view name;
@@ -64,6 +69,7 @@ struct OptionRule {
 };
 constexpr OptionRule optionRules[] = {
     {"--spreadsheet", false},
+    {"--all", false},
     {"--from", true},
     {"--to", true},
 };
@@ -137,24 +143,6 @@ std::variant<CommandArguments, std::string> parseArguments(const std::vector<std
     return parsed;
 }
 
-int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message)
-{
-    err << "varnok: " << terminal.fromProgram(cp1250Message) << "\n";
-    return failed;
-}
-
-// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file
-// (line 0: not known); nothing when it came from none.
-std::string placeOf(std::string_view file, int line)
-{
-    if (file.empty())
-        return {};
-    std::string place(file);
-    if (line > 0)
-        place += ":" + std::to_string(line);
-    return place + ": ";
-}
-
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
                    const TerminalText& terminal)
 {
@@ -180,11 +168,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         runComparison(ReportFolder(pathOfArgument(arguments.folder)), code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
-        const std::string place = placeOf(error.file(), error.line());
-        printError(err, terminal, place + errorBoxText(error.message()));
-        if (!error.detail().empty())
-            printError(err, terminal, place + error.detail());
-        return failed;
+        return printRunError(err, terminal, error);
     } catch (const std::exception& error) {
         printListing();
         return printError(err, terminal, error.what());
@@ -271,18 +255,30 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     return done;
 }
 
-// A command word, how many operands it takes and which options of
+// A command word (with a flag that makes it a command of its own, such as
+// "compare --all"), how many operands it takes and which options of
 // optionRules it knows (--folder every command knows).
 struct Command {
     std::string_view word;
+    std::string_view flag;
     std::size_t operands;
     int (*run)(const CommandArguments&, std::ostream&, std::ostream&, const TerminalText&);
     std::initializer_list<std::string_view> options;
 };
 const Command commands[] = {
-    {"compare", 2, compareCommand, {}},
-    {"history", 1, historyCommand, {"--spreadsheet", "--from", "--to"}},
+    {"compare", "--all", 0, compareAllCommand, {"--all"}},
+    {"compare", {}, 2, compareCommand, {}},
+    {"history", {}, 1, historyCommand, {"--spreadsheet", "--from", "--to"}},
+    {"list", {}, 0, listCommand, {}},
+    {"party", {}, 0, partyCommand, {"--spreadsheet"}},
 };
+
+// The command's word is first and its flag, if it has one, is among the arguments.
+bool namesCommand(const Command& command, const std::vector<std::string>& arguments)
+{
+    return arguments[0] == command.word &&
+           (command.flag.empty() || std::find(arguments.begin() + 1, arguments.end(), command.flag) != arguments.end());
+}
 
 // The first option given that the command does not know; nothing when none.
 std::optional<std::string> foreignOption(const Command& command, const CommandArguments& arguments)
@@ -310,7 +306,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         return done;
     }
     for (const Command& command : commands) {
-        if (first != command.word)
+        if (!namesCommand(command, arguments))
             continue;
         auto parsed = parseArguments(arguments);
         if (const auto* complaint = std::get_if<std::string>(&parsed))

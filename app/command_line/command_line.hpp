@@ -19,6 +19,10 @@
 //   varnok history [--folder DIR] --from A --to B CODE
 //                                             what changed from the end of turn A
 //                                             to the end of turn B
+//   varnok list [--folder DIR]                the characters as CSV
+//   varnok compare --all [--folder DIR]       every character's latest comparison
+//   varnok party [--folder DIR] [--spreadsheet]
+//                                             what each character holds, as CSV
 //   varnok --help | --version
 namespace varnok {
 

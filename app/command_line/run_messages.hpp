@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Varnok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/command_line/terminal_text.hpp"
+#include "report/error.hpp"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// How the commands tell of a run that failed, on standard error.
+namespace varnok {
+
+// "varnok: " and the message in the terminal's encoding; gives the status of
+// a failed run (1).
+int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message);
+
+// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file
+// (line 0: not known); nothing when it came from none.
+std::string placeOf(std::string_view file, int line);
+
+// A comparison's error as the error box shows it, after the place it came
+// from, and its detail on a line of its own; gives the status of a failed
+// run (1).
+int printRunError(std::ostream& err, const TerminalText& terminal, const Error& error);
+
+} // namespace varnok
