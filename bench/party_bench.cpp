@@ -103,12 +103,11 @@ int main(int argc, char** argv)
     });
     std::size_t histories = 0;
     timed("every report (Hol van?)", [&] {
-        const auto party = buildPartyHistory(folder, members);
+        const auto party = buildPartyHistory(members);
         histories = party ? party->histories.size() : 0;
     });
-    std::printf("%zu characters (list of %zu bytes), %zu inventory rows, %d comparisons succeeded, %zu histories\n", members.size(), listBytes, rows,
-                succeeded,
-                histories);
+    std::printf("%zu characters (list of %zu bytes), %zu inventory rows, %d comparisons succeeded, %zu histories\n",
+                members.size(), listBytes, rows, succeeded, histories);
     std::printf("peak memory %.0f MB\n", peakMegabytes());
     if (!kept)
         std::filesystem::remove_all(dir);

@@ -23,15 +23,16 @@ void HistoryRowsBuilder::startColumn(int column) { column_ = column; }
 void HistoryRowsBuilder::addItem(std::string_view name, std::int32_t count)
 {
     HistoryRow& row = rows_[rowFor(name)];
-    row.name = name;
+    if (row.name != name) // the spelling met last
+        row.name = name;
     row.cells.push_back(HistoryCell{column_, count});
 }
 
 std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
 {
-    const std::string spelling(name);
-    if (const auto known = rowOfSpelling_.find(spelling); known != rowOfSpelling_.end())
+    if (const auto known = rowOfSpelling_.find(name); known != rowOfSpelling_.end())
         return known->second;
+    const std::string spelling(name);
     std::string key = nameSortKey(name);
     auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
     if (added) {

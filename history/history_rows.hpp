@@ -33,8 +33,13 @@ private:
 
     std::vector<HistoryRow> rows_;
     std::vector<std::string> keys_; // each row's sort key, until the rows are taken
+    // Looks a spelling up by its view, without a copy of it.
+    struct SpellingHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view spelling) const { return std::hash<std::string_view>{}(spelling); }
+    };
     // A spelling's row, so that a name met again costs no sort key.
-    std::unordered_map<std::string, std::size_t> rowOfSpelling_;
+    std::unordered_map<std::string, std::size_t, SpellingHash, std::equal_to<>> rowOfSpelling_;
     std::unordered_map<std::string, std::size_t> rowOfKey_;
     int column_ = 0;
 };
