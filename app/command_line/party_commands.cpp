@@ -39,13 +39,9 @@ std::optional<std::vector<PartyMember>> membersOf(const ReportFolder& folder, st
 std::optional<std::vector<PartyMember>> partyOf(const ReportFolder& folder, const CommandArguments& arguments,
                                                 std::ostream& err, const TerminalText& terminal)
 {
-    auto members = membersOf(folder, err, terminal);
-    if (members && members->empty()) {
-        err << "varnok: " << terminal.fromProgram("Ebben a mappában nincs fordulójelentés: "_cp) << arguments.folder
-            << "\n";
+    if (refuseFolderWithoutReports(folder, arguments, err, terminal))
         return std::nullopt;
-    }
-    return members;
+    return membersOf(folder, err, terminal);
 }
 
 // One character's comparison, as varnok compare prints it: a listing shown

@@ -187,24 +187,24 @@ TEST_F(PartyCommands, WrongCommandLinesAreRefusedWithTheUsage)
         std::vector<std::string> arguments;
         const char* complaint;
     } cases[] = {
-        {{"compare", "--all", "TARK"}, "compare: too many arguments"},
-        {{"compare", "--all", "--spreadsheet"}, "compare: unknown option --spreadsheet"},
-        {{"compare", "--all", "TARK", "13"}, "compare: too many arguments"},
-        {{"list", "TARK"}, "list: too many arguments"},
-        {{"list", "--spreadsheet"}, "list: unknown option --spreadsheet"},
-        {{"party", "TARK"}, "party: too many arguments"},
-        {{"party", "--all"}, "party: unknown option --all"},
-        {{"history", "--all", "TARK"}, "history: unknown option --all"},
+        {{"compare", "--all", "TARK"}, "Túl sok az adat a parancshoz: compare"},
+        {{"compare", "--all", "--spreadsheet"}, "A compare parancsnak nincs ilyen kapcsolója: --spreadsheet"},
+        {{"compare", "--all", "TARK", "13"}, "Túl sok az adat a parancshoz: compare"},
+        {{"list", "TARK"}, "Túl sok az adat a parancshoz: list"},
+        {{"list", "--spreadsheet"}, "A list parancsnak nincs ilyen kapcsolója: --spreadsheet"},
+        {{"party", "TARK"}, "Túl sok az adat a parancshoz: party"},
+        {{"party", "--all"}, "A party parancsnak nincs ilyen kapcsolója: --all"},
+        {{"history", "--all", "TARK"}, "A history parancsnak nincs ilyen kapcsolója: --all"},
     };
     for (const auto& one : cases) {
         const Outcome outcome = run(one.arguments);
         EXPECT_EQ(outcome.status, 2) << testing::PrintToString(one.arguments);
-        EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nUsage:"));
+        EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nHasználat:"));
         EXPECT_THAT(outcome.out, IsEmpty());
     }
     const Outcome missing = run({"party", "--folder", argumentOf(dir.path() / "nincs")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "varnok: no such folder: " + argumentOf(dir.path() / "nincs") + "\n");
+    EXPECT_EQ(missing.err, "varnok: Nincs ilyen mappa: " + argumentOf(dir.path() / "nincs") + "\n");
 }
 
 } // namespace
