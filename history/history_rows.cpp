@@ -30,16 +30,22 @@ void HistoryRowsBuilder::addItem(std::string_view name, std::int32_t count)
 
 std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
 {
-    if (const auto known = rowOfSpelling_.find(name); known != rowOfSpelling_.end())
-        return known->second;
-    const std::string spelling(name);
+    if (nameGeneration_ != nameIdGeneration()) {
+        rowOfName_.clear();
+        nameGeneration_ = nameIdGeneration();
+    }
+    const NameId id = nameIdOf(name);
+    if (id < rowOfName_.size() && rowOfName_[id] != noRow)
+        return rowOfName_[id];
     std::string key = nameSortKey(name);
     auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
     if (added) {
-        rows_.push_back(HistoryRow{spelling, {}, {}});
+        rows_.push_back(HistoryRow{std::string(name), {}, {}});
         keys_.push_back(std::move(key));
     }
-    rowOfSpelling_.emplace(spelling, place->second);
+    if (id >= rowOfName_.size())
+        rowOfName_.resize(std::size_t{id} + 1, noRow);
+    rowOfName_[id] = static_cast<std::uint32_t>(place->second);
     return place->second;
 }
 
@@ -58,7 +64,7 @@ std::vector<HistoryRow> HistoryRowsBuilder::takeRows()
     }
     rows_.clear();
     keys_.clear();
-    rowOfSpelling_.clear();
+    rowOfName_.clear();
     rowOfKey_.clear();
     return sorted;
 }
