@@ -177,9 +177,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
         return *refused;
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
-    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
-                                curEnd,     heldLines, changeLines, resultLines};
+    OwnComparisonLists lists;
     SilentProgress progress;
     KeptListing listing;
     KeptMessage refusal;
@@ -191,7 +189,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         out.flush();
     };
     try {
-        runComparison(folder, code, turn, lists, progress, listing, refusal);
+        runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
         return printRunError(err, terminal, error);
