@@ -6,9 +6,10 @@
 // at the end). Times, each on the clock and in processor time: the list of
 // the characters, the party's inventory with every character's latest
 // comparison (what the party window's first two tabs need), and reading
-// every report for "Hol van?"; then the process's peak memory. With a
-// folder given, the reports are written there and kept (to time the
-// commands on them) unless they are there already.
+// every report for "Hol van?"; then the process's peak memory, all in a
+// process of their own after the writing. With a folder given, the reports
+// are written there (unless they are there already) and kept, to time the
+// commands on them.
 #include "bench/report_generator.hpp"
 #include "party/party_comparison.hpp"
 #include "party/party_csv.hpp"
@@ -18,9 +19,11 @@
 #include "storage/memory_reuse.hpp"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -79,10 +82,22 @@ int main(int argc, char** argv)
 {
     using namespace varnok;
     using namespace varnok::bench;
+    if (argc < 2) {
+        // Written here, measured by a fresh process of this program, as a
+        // player's program finds a folder written before it started.
+        const auto dir = std::filesystem::temp_directory_path() / "varnok-bench-party";
+        timed("writing the reports", [&] {
+            writeFolder(dir);
+            ::sync(); // so that saving a result file waits for none of them
+        });
+        std::fflush(stdout);
+        const std::string measure = std::string(argv[0]) + " '" + dir.string() + "'";
+        const int status = std::system(measure.c_str());
+        std::filesystem::remove_all(dir);
+        return status == 0 ? 0 : 1;
+    }
     keepFreedMemoryForReuse(); // the program's own start-up choice
-    const bool kept = argc > 1;
-    const std::filesystem::path dir =
-        kept ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path() / "varnok-bench-party";
+    const std::filesystem::path dir(argv[1]);
     timed("writing the reports", [&] { writeFolder(dir); });
     const ReportFolder folder(dir);
 
@@ -109,7 +124,5 @@ int main(int argc, char** argv)
     std::printf("%zu characters (list of %zu bytes), %zu inventory rows, %d comparisons succeeded, %zu histories\n",
                 members.size(), listBytes, rows, succeeded, histories);
     std::printf("peak memory %.0f MB\n", peakMegabytes());
-    if (!kept)
-        std::filesystem::remove_all(dir);
     return 0;
 }
