@@ -414,7 +414,7 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
 TEST_F(Commands, AFolderWithoutReportsIsNamedAndNothingRuns)
 {
     const std::string missing = argumentOf(dir.path() / "nincs");
-    const std::string empty = argumentOf(dir.path() / "üres");
+    const std::string empty = argumentOf(dir / "üres"); // UTF-8 on Windows too
     std::filesystem::create_directory(dir / "üres");
     dir.write("üres/TARK_13.txt", "nem jelentés");
     struct Case {
