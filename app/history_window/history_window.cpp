@@ -7,26 +7,26 @@
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
-#include "app/history_window/history_watch.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -45,25 +45,15 @@ namespace {
 const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
                                 QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
 
-// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
-// from its UTF-16 on Windows.
-QString nativePath(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
-#endif
-}
-
 } // namespace
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
-      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
+      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new SettledReports(this))
 {
     buildControls();
     addClosingKeys();
+    addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -72,8 +62,8 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
             [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
     // A change while the reports are read starts the reading again; the
     // reading under way is dropped, never delivered beside the new one.
-    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReportsIfChanged);
-    watch_->watchFolder(nativePath(folder_.directory()));
+    connect(watch_, &SettledReports::settled, this, &HistoryWindow::readReportsIfChanged);
+    watch_->watch(folder_.directory());
     readReports();
 }
 
@@ -114,7 +104,9 @@ void HistoryWindow::buildControls()
     tableView->setWordWrap(false);
     tableView->setTextElideMode(Qt::ElideRight);
     tableView->setAccessibleName(QStringLiteral("Tárgyak fordulónként"));
+    tableView->setTabKeyNavigation(false); // Tab leaves the table; the arrows move among its cells
     chart = new HistoryChart(this);
+    chart->setFocusPolicy(Qt::NoFocus); // it takes no key, and would be a tab stop that shows no focus
     difference = new HistoryDifference(code_, this);
     tabs = new QTabWidget(this);
     tabs->addTab(chart, QStringLiteral("&Grafikon"));
@@ -173,6 +165,21 @@ void HistoryWindow::addClosingKeys()
     addAction(closing);
 }
 
+// The window's context menu, wherever no control has one of its own (the
+// table, the buttons, the chart): the window's buttons and its closing.
+void HistoryWindow::addWindowMenu()
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu menu(this);
+        for (QPushButton* button : {copyButton, saveButton})
+            menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
+        menu.addSeparator();
+        menu.addActions(actions());
+        menu.exec(mapToGlobal(at));
+    });
+}
+
 void HistoryWindow::readReportsIfChanged()
 {
     // Another file of the folder (a comparison's result, a saved CSV) leaves
@@ -202,20 +209,7 @@ void HistoryWindow::showProgress(int reportsRead, int reportsTotal)
         statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
 }
 
-void HistoryWindow::showLoadedTable()
-{
-    showHistory(loader_->takeTable());
-    watchReports();
-}
-
-void HistoryWindow::watchReports()
-{
-    QStringList files;
-    for (const HistoryColumn& column : model_->table().columns)
-        if (!column.path.empty())
-            files.append(nativePath(column.path));
-    watch_->watchFiles(files);
-}
+void HistoryWindow::showLoadedTable() { showHistory(loader_->takeTable()); }
 
 void HistoryWindow::showHistory(HistoryTable table)
 {
