@@ -14,6 +14,7 @@
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
+#include "app/history_window/history_table_view.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace varnok {
@@ -44,6 +46,13 @@ namespace {
 // The save dialog's two forms of the CSV, in the order of CsvFormat.
 const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
                                 QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
+
+// What the window calls its character: the code, or for a history opened
+// with none chosen, what to do instead.
+QString characterTitle(const std::string& code)
+{
+    return code.empty() ? QStringLiteral("nincs kiválasztott karakter") : toQString(code);
+}
 
 } // namespace
 
@@ -73,7 +82,7 @@ void HistoryWindow::buildControls()
 {
     setObjectName(QStringLiteral("Tortenet"));
     // Named as the main window is: what is shown, then the folder.
-    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(toQString(code_), folderTitle(folder_.directory())));
+    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(characterTitle(code_), folderTitle(folder_.directory())));
     resize(900, 720);
     fitToScreen(*this); // 720 pixels and a frame are more than a 768-pixel laptop screen holds
 
@@ -89,10 +98,11 @@ void HistoryWindow::buildControls()
 
     statusLabel = new QLabel(QStringLiteral("Jelentések olvasása…"), this);
     statusLabel->setObjectName(QStringLiteral("historyStatus"));
+    statusLabel->setWordWrap(true); // a long line never widens the window past a small screen
     progress = new QProgressBar(this);
     cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
 
-    tableView = new QTableView(this);
+    tableView = new HistoryTableView(this); // its names stay in sight beside the latest turns
     tableView->setObjectName(QStringLiteral("historyTable"));
     tableView->setModel(filter_);
     tableView->setSortingEnabled(true);
@@ -127,15 +137,20 @@ void HistoryWindow::buildControls()
     status->addWidget(statusLabel, 1);
     status->addWidget(progress, 1);
     status->addWidget(cancelButton);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(tableView);
-    split->addWidget(tabs);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(tableView);
+    split_->addWidget(tabs);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 2);
+    split_->setChildrenCollapsible(false);
+    split_->installEventFilter(this); // its resizing shares it out again
+    connect(split_, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6); // every pixel goes to the table on a small screen
+    layout->setSpacing(4);
     layout->addLayout(tools);
     layout->addLayout(status);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
 
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
@@ -218,7 +233,8 @@ void HistoryWindow::showHistory(HistoryTable table)
     const std::string chosenName =
         current.isValid() ? model_->table().rows[static_cast<std::size_t>(model_->tableRow(current.row()))].name
                           : std::string();
-    const int chosenColumn = current.isValid() ? current.column() : 0;
+    // A history shown for the first time opens at its latest turn.
+    const int chosenColumn = current.isValid() ? current.column() : static_cast<int>(table.columns.size());
 
     model_->setTable(std::move(table));
     const HistoryTable& shown = model_->table();
@@ -231,7 +247,10 @@ void HistoryWindow::showHistory(HistoryTable table)
     saveButton->setEnabled(any);
     if (!any) {
         reportsStatus_.clear();
-        statusLabel->setText(QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
+        statusLabel->setText(
+            code_.empty() ? QStringLiteral("Nincs kiválasztott karakter: válasszon egyet a főablakban, "
+                                           "vagy mentse a jelentéseit a mappába (pl. ABCD_7.htm).")
+                          : QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
         return;
     }
     const auto reports = std::count_if(shown.columns.begin(), shown.columns.end(),
@@ -253,6 +272,7 @@ void HistoryWindow::showHistory(HistoryTable table)
     if (!chosen.isValid())
         chosen = filter_->index(0, 0);
     tableView->setCurrentIndex(chosen);
+    tableView->scrollTo(chosen);
     showChosenRow();
 }
 
@@ -290,6 +310,18 @@ void HistoryWindow::fitNameColumn()
 {
     if (namesWidth_ > 0)
         tableView->setColumnWidth(0, std::min(namesWidth_, tableView->viewport()->width() / 2));
+}
+
+// The rows are what the window is for: the table takes half of the window,
+// whatever the screen leaves it, and the chart the rest of the split; once
+// the user has moved the split, it stays theirs.
+void HistoryWindow::shareSplit()
+{
+    if (splitMoved_)
+        return;
+    const int whole = split_->height() - split_->handleWidth();
+    const int table = std::min(whole, height() / 2 + 1);
+    split_->setSizes({table, whole - table});
 }
 
 void HistoryWindow::compareSelectedTurns()
@@ -350,6 +382,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tableView->viewport() && event->type() == QEvent::Resize)
         fitNameColumn();
+    if (watched == split_ && event->type() == QEvent::Resize)
+        shareSplit();
     if (watched == tableView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();
@@ -358,17 +392,47 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selectionAsText()); }
+void HistoryWindow::copySelection()
+{
+    QApplication::clipboard()->setText(selectionAsText());
+    // A filter leaves the rows it hides out of the selection, and so out of
+    // the copy: the count line says so.
+    showCounts();
+    if (filter_->filtering() && !reportsStatus_.isEmpty())
+        statusLabel->setText(statusLabel->text() +
+                             QStringLiteral(" – a másolat csak a szűrt sorokat tartalmazza (az összeshez törölje a "
+                                            "szűrést)"));
+}
+
+std::vector<int> HistoryWindow::rowsShown() const
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(filter_->rowCount()));
+    for (int row = 0; row < filter_->rowCount(); ++row)
+        rows.push_back(model_->tableRow(filter_->mapToSource(filter_->index(row, 0)).row()));
+    return rows;
+}
 
 void HistoryWindow::saveCsv()
 {
     const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
+    // A filtered table saves the rows shown unless the user asks for all.
+    std::optional<SaveDialogs::Option> shownOnly;
+    if (filter_->filtering())
+        shownOnly = SaveDialogs::Option{QStringLiteral("Csak a szűrt sorok mentése (%1 / %2 sor, szűrés: „%3”); "
+                                                       "pipa nélkül az egész táblázat")
+                                            .arg(filter_->rowCount())
+                                            .arg(model_->rowCount())
+                                            .arg(filterEdit->text().trimmed()),
+                                        true};
     const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
-                                                                csvFilters, QStringLiteral("csv"));
+                                                                csvFilters, QStringLiteral("csv"), shownOnly);
     if (choice.path.isEmpty())
         return;
     const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(this, choice.path, historyCsv(model_->table(), format));
+    saveHistoryFile(
+        this, choice.path,
+        historyCsv(choice.optionChecked ? tableOfRows(model_->table(), rowsShown()) : model_->table(), format));
 }
 
 } // namespace varnok
