@@ -4,6 +4,7 @@
 #include "app/desktop/folder_names.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace varnok {
@@ -31,6 +32,15 @@ QString shortFolderName(const QString& absoluteFolder, const QString& home)
 QString folderTitle(const std::filesystem::path& folder)
 {
     return shortFolderName(folderText(folder), QDir::homePath());
+}
+
+QString nativePath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.native().c_str());
+#endif
 }
 
 } // namespace varnok

@@ -24,4 +24,8 @@ QString shortFolderName(const QString& absoluteFolder, const QString& home);
 // shortened to "~".
 QString folderTitle(const std::filesystem::path& folder);
 
+// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
+// from its UTF-16 on Windows.
+QString nativePath(const std::filesystem::path& path);
+
 } // namespace varnok

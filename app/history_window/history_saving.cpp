@@ -4,12 +4,20 @@
 #include "app/history_window/history_saving.hpp"
 
 #include "app/controls/message_boxes.hpp"
+#include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
 #include "report/save_failure.hpp"
 
 #include <QSaveFile>
 
 namespace varnok {
+namespace {
+
+// The save dialog's two forms of the CSV, in the order of CsvFormat.
+const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
+                                QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
+
+} // namespace
 
 bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view bytes)
 {
@@ -21,6 +29,17 @@ bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view byte
     // The same words as a listing that cannot be saved: the path and why.
     MessageBoxes::showError(parent, saveFailureDetail(folderPath(path), opened));
     return false;
+}
+
+void saveCsvAs(QWidget* parent, const QString& caption, const QString& suggestedPath,
+               const std::function<std::string(CsvFormat)>& csvBytes)
+{
+    const SaveDialogs::Choice choice =
+        SaveDialogs::askSavePath(parent, caption, suggestedPath, csvFilters, QStringLiteral("csv"));
+    if (choice.path.isEmpty())
+        return;
+    const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
+    saveHistoryFile(parent, choice.path, csvBytes(format));
 }
 
 } // namespace varnok

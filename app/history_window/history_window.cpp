@@ -4,8 +4,9 @@
 #include "app/history_window/history_window.hpp"
 
 #include "app/controls/qt_text.hpp"
-#include "app/controls/save_dialogs.hpp"
+#include "app/controls/table_selection.hpp"
 #include "app/desktop/folder_names.hpp"
+#include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
@@ -17,10 +18,8 @@
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -35,35 +34,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace varnok {
-namespace {
-
-// The save dialog's two forms of the CSV, in the order of CsvFormat.
-const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
-                                QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
-
-// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
-// from its UTF-16 on Windows.
-QString nativePath(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
-#endif
-}
-
-} // namespace
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
       filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
 {
     buildControls();
-    addClosingKeys();
+    addClosingKeys(*this);
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -163,14 +143,6 @@ void HistoryWindow::buildControls()
     connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &HistoryWindow::showChosenRow);
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HistoryWindow::compareSelectedTurns);
-}
-
-void HistoryWindow::addClosingKeys()
-{
-    auto* closing = new QAction(QStringLiteral("Bezárás"), this);
-    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(closing, &QAction::triggered, this, &QWidget::close);
-    addAction(closing);
 }
 
 void HistoryWindow::readReportsIfChanged()
@@ -318,39 +290,7 @@ void HistoryWindow::compareSelectedTurns()
     tabs->setCurrentWidget(difference);
 }
 
-QString HistoryWindow::selectionAsText() const
-{
-    // The selected cells by their place in the view: rows top to bottom,
-    // columns left to right; the names stand first whether selected or not.
-    std::map<int, std::map<int, QString>> cells;
-    std::set<int> places;
-    const QHeaderView& header = *tableView->horizontalHeader();
-    const QAbstractItemModel& shown = *tableView->model();
-    for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
-        cells[index.row()];
-        if (index.column() == 0)
-            continue;
-        const int place = header.visualIndex(index.column());
-        cells[index.row()][place] = index.data(Qt::EditRole).toString();
-        places.insert(place);
-    }
-    if (cells.empty())
-        return {};
-    QString text = shown.headerData(0, Qt::Horizontal).toString();
-    for (const int place : places)
-        text += QLatin1Char('\t') + shown.headerData(header.logicalIndex(place), Qt::Horizontal).toString();
-    text += QLatin1Char('\n');
-    for (const auto& [row, fields] : cells) {
-        text += shown.index(row, 0).data(Qt::EditRole).toString();
-        for (const int place : places) {
-            text += QLatin1Char('\t');
-            if (const auto field = fields.find(place); field != fields.end())
-                text += field->second;
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
+QString HistoryWindow::selectionAsText() const { return tableSelectionText(*tableView); }
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -368,13 +308,8 @@ void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selecti
 
 void HistoryWindow::saveCsv()
 {
-    const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
-    const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
-                                                                csvFilters, QStringLiteral("csv"));
-    if (choice.path.isEmpty())
-        return;
-    const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(this, choice.path, historyCsv(model_->table(), format));
+    saveCsvAs(this, QStringLiteral("Történet mentése"), nativePath(folder_.pathFor(code_ + "_tortenet.csv")),
+              [this](CsvFormat format) { return historyCsv(model_->table(), format); });
 }
 
 } // namespace varnok

@@ -77,7 +77,6 @@ protected:
 
 private:
     void buildControls();
-    void addClosingKeys();
     void readReports();
     void readReportsIfChanged();
     void showProgress(int reportsRead, int reportsTotal);

@@ -20,6 +20,8 @@
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
 #include "app/memo/result_memo_accessible.hpp"
+#include "app/party_window/party_window.hpp"
+#include "app/party_window/party_windows.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
@@ -146,7 +148,9 @@ void TLista::buildControls()
     eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), memoPlace);
     Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), progressPlace);
     historyButton = place(new PushButton(toQString("Történet…"_cp), Panel1), "historyButton", toQString("Történet"_cp),
-                          QRect(8, 120, 153, 25));
+                          QRect(8, 120, 74, 25));
+    partyButton = place(new PushButton(QStringLiteral("Csapat…"), Panel1), "partyButton", QStringLiteral("Csapat"),
+                        QRect(87, 120, 74, 25));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
@@ -160,9 +164,11 @@ void TLista::buildControls()
     setTabOrder(Karszam, fordszam);
     setTabOrder(fordszam, Button1);
     setTabOrder(Button1, historyButton);
-    setTabOrder(historyButton, elozo);
+    setTabOrder(historyButton, partyButton);
+    setTabOrder(partyButton, elozo);
     setTabOrder(elozo, eredm);
     historyButton->setAutoDefault(false);
+    partyButton->setAutoDefault(false);
 
     connect(Karszam, &DropDownList::changed, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(Karszam, &DropDownList::droppedDown, this, [this] { dispatch([this] { KarszamChange(); }); });
@@ -206,6 +212,12 @@ void TLista::buildContextMenu()
     connect(historyAction, &QAction::triggered, this, [this] { openHistory(chosenCode()); });
     addAction(historyAction);
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
+
+    partyAction = new QAction(QStringLiteral("Csapat…"), this);
+    partyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(partyAction, &QAction::triggered, this, &TLista::openParty);
+    addAction(partyAction);
+    connect(partyButton, &QPushButton::clicked, partyAction, &QAction::trigger);
 
     aboutAction = new QAction(toQString("Névjegy…"_cp), this);
     connect(aboutAction, &QAction::triggered, this, [this] { openAboutBox(this); });
@@ -287,6 +299,26 @@ void TLista::Button1Click()
 }
 
 HistoryWindow* TLista::openHistory(const std::string& code) { return showHistoryWindow(*this, folder_, code); }
+
+PartyWindow* TLista::openParty()
+{
+    PartyWindow* party = showPartyWindow(*this, folder_);
+    connect(party, &PartyWindow::turnChosen, this, &TLista::chooseTurn, Qt::UniqueConnection);
+    return party;
+}
+
+void TLista::chooseTurn(const std::string& code, std::int32_t turn)
+{
+    const int index = Karszam->findData(QByteArray::fromStdString(code));
+    if (index < 0)
+        return;
+    Karszam->setChoiceSilently(index);
+    fordszam->setValue(turn);
+    offeredTurn_ = fordszam->text();
+    forgetPairUnlessShown();
+    activateWindow();
+    raise();
+}
 
 void TLista::FormClose()
 {
@@ -377,6 +409,7 @@ void TLista::openFolder(const std::filesystem::path& directory)
     folder_ = std::move(chosen);
     *lastTurns = std::move(scanned);
     closeHistoryWindowsOutside(*this, folder_);
+    closePartyWindowsOutside(*this, folder_);
     // The listing belongs to the folder left.
     eredm->setPlainText(QString());
     shownPair_.reset();
