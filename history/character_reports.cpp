@@ -9,24 +9,38 @@
 #include "report/whole_number.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace varnok {
 
 std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string_view code)
 {
-    std::vector<std::int32_t> turns;
-    for (const std::string& name : folder.turnReportNames())
-        if (compareNames(piece(name, 1, 4), code) == 0)
-            if (const auto turn = readWholeNumber(turnPart(name)))
-                turns.push_back(*turn);
-    std::sort(turns.begin(), turns.end());
-    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    return reportsOfCodes(folder, {std::string(code)}).front();
+}
 
-    std::vector<TurnReport> reports;
-    for (const std::int32_t turn : turns) {
-        std::string name = reportName(code, turn);
-        if (auto path = folder.findRegularFile(name))
-            reports.push_back(TurnReport{turn, std::move(name), std::move(*path)});
+std::vector<std::vector<TurnReport>> reportsOfCodes(const ReportFolder& folder, const std::vector<std::string>& codes)
+{
+    // Codes compare equal exactly when their keys are equal: one key per
+    // listed name finds its code without comparing it with every code.
+    std::unordered_map<std::string, std::size_t> codeOfKey;
+    for (std::size_t index = codes.size(); index-- > 0;)
+        codeOfKey[nameSortKey(codes[index])] = index; // the first of equal codes wins
+    std::vector<std::vector<std::int32_t>> turns(codes.size());
+    for (const std::string& name : folder.turnReportNames())
+        if (const auto code = codeOfKey.find(nameSortKey(piece(name, 1, 4))); code != codeOfKey.end())
+            if (const auto turn = readWholeNumber(turnPart(name)))
+                turns[code->second].push_back(*turn);
+
+    std::vector<std::vector<TurnReport>> reports(codes.size());
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+        std::vector<std::int32_t>& codeTurns = turns[index];
+        std::sort(codeTurns.begin(), codeTurns.end());
+        codeTurns.erase(std::unique(codeTurns.begin(), codeTurns.end()), codeTurns.end());
+        for (const std::int32_t turn : codeTurns) {
+            std::string name = reportName(codes[index], turn);
+            if (auto path = folder.findRegularFile(name))
+                reports[index].push_back(TurnReport{turn, std::move(name), std::move(*path)});
+        }
     }
     return reports;
 }

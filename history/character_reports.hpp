@@ -26,4 +26,8 @@ struct TurnReport {
 // part is not a whole number.
 std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string_view code);
 
+// The reports of each of codes, as characterReports gives them, from one
+// listing of the folder: element i holds the reports of codes[i].
+std::vector<std::vector<TurnReport>> reportsOfCodes(const ReportFolder& folder, const std::vector<std::string>& codes);
+
 } // namespace varnok

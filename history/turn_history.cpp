@@ -45,7 +45,12 @@ HistoryColumn gapBetween(std::int32_t before, std::int32_t after)
 std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string_view code,
                                          const HistoryProgress& progress, std::stop_token stop)
 {
-    const std::vector<TurnReport> reports = characterReports(folder, code);
+    return buildHistoryOf(characterReports(folder, code), progress, std::move(stop));
+}
+
+std::optional<HistoryTable> buildHistoryOf(const std::vector<TurnReport>& reports, const HistoryProgress& progress,
+                                           std::stop_token stop)
+{
     StopWatch watch(std::move(stop));
     EndInventoryReader reader;
     HistoryRowsBuilder rows;

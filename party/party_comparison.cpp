@@ -35,13 +35,11 @@ PartyComparison compareTurn(const ReportFolder& folder, std::string_view code, s
                             ProgressIndicator& progress)
 {
     PartyComparison result{std::string(code), turn, {}, {}, {}};
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
-    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
-                                curEnd,     heldLines, changeLines, resultLines};
+    OwnComparisonLists lists;
     KeptRun kept(result);
     try {
         // The turn as the window's turn box holds it when "Mehet" is clicked.
-        runComparison(folder, code, writeWholeNumber(turn), lists, progress, kept, kept);
+        runComparison(folder, code, writeWholeNumber(turn), lists.lists(), progress, kept, kept);
     } catch (const Error& error) {
         result.error = error;
     } catch (const std::exception& error) {

@@ -32,9 +32,9 @@ struct PartyComparison {
 // The comparison of the character's turn with the turn before it, exactly as
 // "Mehet" runs it with that code and turn chosen (runComparison): the same
 // result file, message and refusal. An error is kept, not thrown (one that
-// is not the program's own as an Error of its text); a listing shown before
-// an error (a result file that could not be saved) is kept too. Runs on any
-// thread: it shares nothing with other threads but the folder.
+// is not the program's own is kept as an Error of its text); a listing shown
+// before an error (a result file that could not be saved) is kept too. Runs
+// on any thread: it shares nothing with other threads but the folder.
 PartyComparison compareTurn(const ReportFolder& folder, std::string_view code, std::int32_t turn,
                             ProgressIndicator& progress);
 

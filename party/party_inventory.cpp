@@ -43,8 +43,10 @@ std::string partyColumnHeading(const PartyInventory& inventory, int column)
     const std::size_t index = static_cast<std::size_t>(column);
     std::string heading = inventory.codes.at(index);
     const HistoryColumn& report = inventory.table.columns.at(index);
-    if (report.kind == ColumnKind::failed)
-        heading += " " + csvColumnHeading(report);
+    if (report.kind == ColumnKind::failed) {
+        heading += ' ';
+        heading += csvColumnHeading(report);
+    }
     return heading;
 }
 

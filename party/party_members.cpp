@@ -39,13 +39,15 @@ std::vector<PartyMember> partyMembers(const ReportFolder& folder)
 {
     TStringList lastTurns;
     scanTurnReports(folder, lastTurns);
+    std::vector<std::string> codes = codesOffered(lastTurns);
+    std::vector<std::vector<TurnReport>> reports = reportsOfCodes(folder, codes);
     std::vector<PartyMember> members;
-    for (std::string& code : codesOffered(lastTurns)) {
+    for (std::size_t index = 0; index < codes.size(); ++index) {
         PartyMember member;
-        member.highestTurn = highestTurn(lastTurns, code);
-        member.reports = characterReports(folder, code);
+        member.highestTurn = highestTurn(lastTurns, codes[index]);
+        member.reports = std::move(reports[index]);
         member.missingTurns = missingBetween(member.reports, member.highestTurn);
-        member.code = std::move(code);
+        member.code = std::move(codes[index]);
         members.push_back(std::move(member));
     }
     return members;

@@ -7,8 +7,8 @@
 #include "report/report_folder.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The characters of a folder, as the window offers them.

@@ -3,11 +3,14 @@
 
 #include "party/whereabouts.hpp"
 
+#include "compare/side_by_side.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"
 #include "report/whole_number.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace varnok {
 namespace {
@@ -72,25 +75,40 @@ std::string turnOrdinal(std::int32_t turn)
 
 } // namespace
 
-std::optional<PartyHistory> buildPartyHistory(const ReportFolder& folder, const std::vector<PartyMember>& members,
-                                              const HistoryProgress& progress, std::stop_token stop)
+std::optional<PartyHistory> buildPartyHistory(const std::vector<PartyMember>& members, const HistoryProgress& progress,
+                                              std::stop_token stop)
 {
     int total = 0;
     for (const PartyMember& member : members)
         total += member.reportCount();
-    int readBefore = 0;
+    std::mutex telling;
+    int readSoFar = 0;
+    const HistoryProgress tellOne = [&](int, int) {
+        const std::lock_guard lock(telling);
+        ++readSoFar;
+        if (progress)
+            progress(readSoFar, total);
+    };
+
+    // The characters share nothing: two readers take the next one in turn,
+    // each with its own lists, collator and name numbering.
+    std::vector<std::optional<HistoryTable>> histories(members.size());
+    std::atomic<std::size_t> next = 0;
+    const auto reader = [&] {
+        for (std::size_t index; (index = next++) < members.size();) {
+            histories[index] = buildHistoryOf(members[index].reports, tellOne, stop);
+            if (!histories[index])
+                return; // stopped
+        }
+    };
+    sideBySide(reader, reader);
+
     PartyHistory party;
-    for (const PartyMember& member : members) {
-        const HistoryProgress memberProgress = [&](int read, int /*memberTotal*/) {
-            if (progress)
-                progress(std::min(readBefore + read, total), total);
-        };
-        auto history = buildHistory(folder, member.code, memberProgress, stop);
-        if (!history)
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (!histories[index])
             return std::nullopt;
-        readBefore += member.reportCount();
-        party.codes.push_back(member.code);
-        party.histories.push_back(std::move(*history));
+        party.codes.push_back(members[index].code);
+        party.histories.push_back(std::move(*histories[index]));
     }
     return party;
 }

@@ -6,7 +6,6 @@
 #include "history/history_table.hpp"
 #include "history/turn_history.hpp"
 #include "party/party_members.hpp"
-#include "report/report_folder.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,11 +23,13 @@ struct PartyHistory {
     std::vector<HistoryTable> histories; // histories[c] is codes[c]'s, as buildHistory reads it
 };
 
-// Reads the history of every member, as buildHistory does. progress is told
-// after each report read, counting over the whole party. Nothing when stop is
-// requested before the end. Runs on any thread: it shares nothing with other
-// threads but the folder.
-std::optional<PartyHistory> buildPartyHistory(const ReportFolder& folder, const std::vector<PartyMember>& members,
+// Reads the history of every member (its reports as partyMembers found
+// them), as buildHistory does, two characters at a time on two threads.
+// progress is told after each report read, counting over the whole party,
+// from either thread but one call at a time. Nothing when stop is requested
+// before the end. Runs on any thread: it shares nothing with other threads
+// but the members' reports.
+std::optional<PartyHistory> buildPartyHistory(const std::vector<PartyMember>& members,
                                               const HistoryProgress& progress = {}, std::stop_token stop = {});
 
 // Where one character stands with an item.

@@ -39,7 +39,7 @@ protected:
         dir.write("CCCC_1.htm", test::turnReportText("5", {"1 bot"}));
         dir.write("CCCC_2.htm", test::turnReportText("5", {"1x bot"}));
         members = partyMembers(ReportFolder(dir.path()));
-        auto read = buildPartyHistory(ReportFolder(dir.path()), members);
+        auto read = buildPartyHistory(members);
         ASSERT_TRUE(read);
         party = std::move(*read);
     }
@@ -81,8 +81,7 @@ TEST_F(Whereabouts, ItemNamesOfTheWholePartyEachOnce)
 TEST_F(Whereabouts, ProgressCountsOverThePartyAndAStopEndsTheRead)
 {
     std::vector<std::pair<int, int>> told;
-    ASSERT_TRUE(buildPartyHistory(ReportFolder(dir.path()), members,
-                                  [&](int read, int total) { told.emplace_back(read, total); }));
+    ASSERT_TRUE(buildPartyHistory(members, [&](int read, int total) { told.emplace_back(read, total); }));
     EXPECT_THAT(told, ElementsAre(std::pair{1, 9}, std::pair{2, 9}, std::pair{3, 9}, std::pair{4, 9}, std::pair{5, 9},
                                   std::pair{6, 9}, std::pair{7, 9}, std::pair{8, 9}, std::pair{9, 9}));
 
@@ -91,7 +90,7 @@ TEST_F(Whereabouts, ProgressCountsOverThePartyAndAStopEndsTheRead)
         if (read == 3)
             stop.request_stop();
     };
-    EXPECT_FALSE(buildPartyHistory(ReportFolder(dir.path()), members, stopAtThree, stop.get_token()));
+    EXPECT_FALSE(buildPartyHistory(members, stopAtThree, stop.get_token()));
 }
 
 TEST(WhereaboutText, PutsTheArticleAsTheTurnIsSaid)
