@@ -14,6 +14,15 @@ QString folderText(const std::filesystem::path& folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+QString nativePath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.native().c_str());
+#endif
+}
+
 std::filesystem::path folderPath(const QString& folder) { return QFileInfo(folder).filesystemFilePath(); }
 
 QString shortFolderName(const QString& absoluteFolder, const QString& home)
@@ -32,15 +41,6 @@ QString shortFolderName(const QString& absoluteFolder, const QString& home)
 QString folderTitle(const std::filesystem::path& folder)
 {
     return shortFolderName(folderText(folder), QDir::homePath());
-}
-
-QString nativePath(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
-#endif
 }
 
 } // namespace varnok

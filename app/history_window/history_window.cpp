@@ -8,13 +8,13 @@
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
-#include "app/history_window/history_watch.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -40,10 +41,11 @@ namespace varnok {
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
-      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
+      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new SettledReports(this))
 {
     buildControls();
     addClosingKeys(*this);
+    addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -52,8 +54,8 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
             [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
     // A change while the reports are read starts the reading again; the
     // reading under way is dropped, never delivered beside the new one.
-    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReportsIfChanged);
-    watch_->watchFolder(nativePath(folder_.directory()));
+    connect(watch_, &SettledReports::settled, this, &HistoryWindow::readReportsIfChanged);
+    watch_->watch(folder_.directory());
     readReports();
 }
 
@@ -94,7 +96,9 @@ void HistoryWindow::buildControls()
     tableView->setWordWrap(false);
     tableView->setTextElideMode(Qt::ElideRight);
     tableView->setAccessibleName(QStringLiteral("Tárgyak fordulónként"));
+    tableView->setTabKeyNavigation(false); // Tab leaves the table; the arrows move among its cells
     chart = new HistoryChart(this);
+    chart->setFocusPolicy(Qt::NoFocus); // it takes no key, and would be a tab stop that shows no focus
     difference = new HistoryDifference(code_, this);
     tabs = new QTabWidget(this);
     tabs->addTab(chart, QStringLiteral("&Grafikon"));
@@ -145,6 +149,21 @@ void HistoryWindow::buildControls()
             &HistoryWindow::compareSelectedTurns);
 }
 
+// The window's context menu, wherever no control has one of its own (the
+// table, the buttons, the chart): the window's buttons and its closing.
+void HistoryWindow::addWindowMenu()
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu menu(this);
+        for (QPushButton* button : {copyButton, saveButton})
+            menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
+        menu.addSeparator();
+        menu.addActions(actions());
+        menu.exec(mapToGlobal(at));
+    });
+}
+
 void HistoryWindow::readReportsIfChanged()
 {
     // Another file of the folder (a comparison's result, a saved CSV) leaves
@@ -174,20 +193,7 @@ void HistoryWindow::showProgress(int reportsRead, int reportsTotal)
         statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
 }
 
-void HistoryWindow::showLoadedTable()
-{
-    showHistory(loader_->takeTable());
-    watchReports();
-}
-
-void HistoryWindow::watchReports()
-{
-    QStringList files;
-    for (const HistoryColumn& column : model_->table().columns)
-        if (!column.path.empty())
-            files.append(nativePath(column.path));
-    watch_->watchFiles(files);
-}
+void HistoryWindow::showLoadedTable() { showHistory(loader_->takeTable()); }
 
 void HistoryWindow::showHistory(HistoryTable table)
 {

@@ -24,7 +24,7 @@ class HistoryDifference;
 class HistoryFilter;
 class HistoryLoader;
 class HistoryModel;
-class HistoryWatch;
+class SettledReports;
 
 // "Történet": every turn report of one character at a glance. The reports
 // are read on a thread of their own while a bar shows how far it got and
@@ -36,7 +36,8 @@ class HistoryWatch;
 // text with its names and headings, and the table saves as CSV in two forms.
 // The names take at most half of the table, so that a long one never hides
 // the turns. Its title names the character and the folder; its parts carry
-// names for screen readers. Esc and Ctrl+W close it.
+// names for screen readers. Esc and Ctrl+W close it. Tab leaves the table;
+// its context menu, the window's, offers the buttons and the closing.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ protected:
 
 private:
     void buildControls();
+    void addWindowMenu();
     void readReports();
     void readReportsIfChanged();
     void showProgress(int reportsRead, int reportsTotal);
@@ -86,14 +88,13 @@ private:
     void showChosenRow();
     void fitNameColumn();
     void compareSelectedTurns();
-    void watchReports();
 
     ReportFolder folder_;
     std::string code_; // code page 1250
     HistoryModel* model_;
     HistoryFilter* filter_;
     HistoryLoader* loader_;
-    HistoryWatch* watch_;
+    SettledReports* watch_;
     QString reportsStatus_; // the count line's part about the reports
     int namesWidth_ = 0;    // the width the names column's contents ask for
     std::string readState_; // the reports as the latest reading found them (reportsState)

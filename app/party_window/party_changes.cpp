@@ -8,7 +8,10 @@
 #include "app/controls/qt_text.hpp"
 #include "report/name_comparison.hpp"
 
-#include <QHeaderView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 
 namespace varnok {
 namespace {
@@ -49,6 +52,49 @@ PartyChanges::PartyChanges(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { chooseHeading(item); });
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { chooseHeading(item); });
+
+    auto* copying = new QAction(QStringLiteral("Másolás"), this);
+    copying->setShortcut(QKeySequence::Copy);
+    copying->setShortcutContext(Qt::WidgetShortcut);
+    connect(copying, &QAction::triggered, this, &PartyChanges::copySection);
+    auto* choosing = new QAction(QStringLiteral("Kiválasztás a főablakban"), this);
+    connect(choosing, &QAction::triggered, this, [this] {
+        QTreeWidgetItem* item = currentItem();
+        chooseHeading(item && item->parent() ? item->parent() : item);
+    });
+    addActions({copying, choosing});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool PartyChanges::event(QEvent* event)
+{
+    // The key goes to keyPressEvent below, never to the view's own copying
+    // or to the menu entry's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void PartyChanges::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySection();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void PartyChanges::copySection()
+{
+    const QTreeWidgetItem* item = currentItem();
+    if (item && item->parent())
+        item = item->parent();
+    if (item)
+        QApplication::clipboard()->setText(
+            sectionLines(item->data(0, codeRole).toByteArray().toStdString()).join(QLatin1Char('\n')) +
+            QLatin1Char('\n'));
 }
 
 QTreeWidgetItem* PartyChanges::section(const std::string& code) const

@@ -18,7 +18,9 @@ namespace varnok {
 // refusal or error that ended it, in the words of the box "Mehet" would have
 // shown (no box opens). A click on a heading, or Enter on it, chooses that
 // character and turn. Each section is a top-level item, so a screen reader
-// names it by its heading and reads its lines one by one.
+// names it by its heading and reads its lines one by one. Its context menu
+// (the Menu key, Shift+F10) copies the section of the chosen line (Ctrl+C)
+// and chooses it.
 class PartyChanges : public QTreeWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,13 @@ public:
     QTreeWidgetItem* section(const std::string& code) const;
     // The lines of a section as shown, its heading first.
     QStringList sectionLines(const std::string& code) const;
+    // Copies the section of the current line, a line each.
+    void copySection();
+
+protected:
+    // Ctrl+C copies the section, not the view's one line.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // The heading of code's (code page 1250) comparison of turn was chosen.

@@ -16,6 +16,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace varnok {
 
 PartyWhereabouts::PartyWhereabouts(QWidget* parent)
@@ -115,7 +117,9 @@ void PartyWhereabouts::answer()
     const std::string_view name = trimmed(typed);
     if (!party_ || name.empty())
         return;
-    const std::vector<Whereabout> found = whereIs(*party_, name);
+    std::vector<Whereabout> found = whereIs(*party_, name);
+    // Those that hold it now first, then those that held it before.
+    std::stable_partition(found.begin(), found.end(), [](const Whereabout& one) { return one.holdsNow; });
     for (const Whereabout& whereabout : found)
         answers->addItem(toQString(whereaboutText(*party_, whereabout)));
     if (!found.empty())

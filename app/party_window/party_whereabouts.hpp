@@ -22,7 +22,8 @@ namespace varnok {
 // "Hol van?": for an item typed or chosen among the party's item names (the
 // box completes them), every character that holds it now and since when,
 // and every character that held it before with the last turn and how many
-// ("TARK: utoljára a 12. fordulóban, 3 db"). It needs every report of every
+// ("TARK: utoljára a 12. fordulóban, 3 db"), those holding it first, each
+// group in the window's order. It needs every report of every
 // character: while the window reads them, a bar shows how far it got and
 // "Mégse" stops it; "Újra" reads them again.
 class PartyWhereabouts : public QWidget {

@@ -7,7 +7,7 @@
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
-#include "app/history_window/history_watch.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/party_window/background_work.hpp"
 #include "app/party_window/party_changes.hpp"
 #include "app/party_window/party_items.hpp"
@@ -26,16 +26,16 @@
 namespace varnok {
 
 PartyWindow::PartyWindow(ReportFolder folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(folder)), watch_(new HistoryWatch(this)),
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)), watch_(new SettledReports(this)),
       latestWork_(std::make_unique<BackgroundWork>()), historyWork_(std::make_unique<BackgroundWork>())
 {
     buildControls();
     addClosingKeys(*this);
-    // The history's watch: a burst of changes is told once, after the folder
-    // watch's settling time. A watch that waits until a report has been quiet
-    // takes its place here as it stands: the window needs only changed().
-    connect(watch_, &HistoryWatch::changed, this, &PartyWindow::followFolder);
-    watch_->watchFolder(nativePath(folder_.directory()));
+    setContextMenuPolicy(Qt::ActionsContextMenu); // where no control has a menu of its own
+    // A report is taken up once it has been quiet for a while, never while a
+    // browser is still saving it.
+    connect(watch_, &SettledReports::settled, this, &PartyWindow::followFolder);
+    watch_->watch(folder_.directory());
     followFolder();
 }
 
@@ -148,7 +148,7 @@ void PartyWindow::readEveryReport()
     const int reading = ++reading_;
     whereabouts->showReading();
     BackgroundWork* work = historyWork_.get();
-    work->post([this, work, reading, folder = folder_, members = members_](std::stop_token stop) {
+    work->post([this, work, reading, members = members_](std::stop_token stop) {
         const auto tellProgress = [this, work, reading](int read, int total) {
             work->deliver([this, reading, read, total] {
                 if (reading == reading_)
@@ -156,7 +156,7 @@ void PartyWindow::readEveryReport()
             });
         };
         try {
-            auto party = buildPartyHistory(folder, members, tellProgress, stop);
+            auto party = buildPartyHistory(members, tellProgress, stop);
             if (!party)
                 return; // stopped: the one that stopped it says so
             auto shared = std::make_shared<const PartyHistory>(std::move(*party));

@@ -20,10 +20,10 @@ class QTabWidget;
 namespace varnok {
 
 class BackgroundWork;
-class HistoryWatch;
 class PartyChanges;
 class PartyItems;
 class PartyWhereabouts;
+class SettledReports;
 
 // "Csapat": every character of the folder at once. "Változások" lists each
 // character's latest comparison (as "Mehet" runs it, the result file saved),
@@ -32,8 +32,9 @@ class PartyWhereabouts;
 // two reports and run on a thread of their own; "Hol van?" reads every
 // report on another, so the first two tabs never wait for it. The window
 // follows the folder: a character's report added or written is compared
-// again and saved, and the rest read again. Its title names the folder; its
-// parts carry names for screen readers. Esc and Ctrl+W close it.
+// again and saved once it is quiet, and the rest read again. Its title
+// names the folder; its parts carry names for screen readers. Esc and
+// Ctrl+W close it.
 class PartyWindow : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +68,7 @@ private:
     std::vector<PartyMember> members_;
     std::map<std::string, std::string> readStates_; // by code: its reports as last compared (reportsState)
     int reading_ = 0;                               // the latest reading of every report started
-    HistoryWatch* watch_;
+    SettledReports* watch_;
     // Last, so that their threads end before anything they hand results to goes.
     std::unique_ptr<BackgroundWork> latestWork_;  // comparisons and the inventory
     std::unique_ptr<BackgroundWork> historyWork_; // every report, for "Hol van?"

@@ -3,13 +3,14 @@
 
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
-#include "app/desktop/folder_watch.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_fixture.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_window.hpp"
+#include "app/report_writing.hpp"
 #include "support/turn_report_text.hpp"
 
 #include "app/memo/result_memo.hpp"
@@ -414,6 +415,27 @@ TEST_F(HistoryWindowTest, ShowsAReportSavedChangedOrRemovedWhileOpen)
     QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), waitMilliseconds);
 }
 
+// A report still being saved is not read: its column comes once it has been
+// quiet for the quiet period (its steps come 50 ms apart, far below it).
+TEST_F(HistoryWindowTest, AReportIsShownOnlyOnceItIsQuiet)
+{
+    SettledReports::setQuietPeriod(std::chrono::milliseconds(1000));
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("6", {"2 kard"}));
+    HistoryWindow& window = openHistory();
+    QSignalSpy finished(&window.loader(), &HistoryLoader::finished);
+    const std::string report = test::turnReportText("7", {"3 kard", "1 pajzs", "2 t\xF5r"});
+    test::writeInSteps(dir / "ABCD_3.htm", test::piecesOf(report, 20), std::chrono::milliseconds(50),
+                       SettledReports::quietPeriod(), [&](bool mayHaveBeenQuiet) {
+                           if (!mayHaveBeenQuiet) {
+                               EXPECT_EQ(finished.size(), 0);
+                               EXPECT_FALSE(window.loader().running());
+                           }
+                       });
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), waitMilliseconds);
+    EXPECT_EQ(cell(rowNamed("pajzs"), 3).toString(), QString("▲ 1"));
+}
+
 TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
 {
     copyExamples();
@@ -422,7 +444,7 @@ TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
     QTest::mouseClick(this->window->Button1, Qt::LeftButton); // writes TARK_12-13.txt
     ASSERT_TRUE(dir.exists("TARK_12-13.txt"));
     dir.write("jegyzet.txt", "semmi");
-    QTest::qWait(3 * FolderWatch::settleMilliseconds);
+    QTest::qWait(5 * int(quietPeriod.count()));
     EXPECT_EQ(finished.size(), 0);
     EXPECT_FALSE(window.loader().running());
 }

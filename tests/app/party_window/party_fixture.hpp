@@ -17,10 +17,10 @@ namespace varnok::test {
 
 using namespace varnok::literals;
 
-// A party of four in one folder: BELA (turns 1–3) took up two magic rings
-// at turn 2; TARK (10–13) held three until turn 11 and gave them away at 12;
-// ZSUZ (4–5) trades arrows; KATA has one report only, so her comparison is
-// refused.
+// A party of four in one folder: TARK (turns 10–13) held three magic rings
+// until turn 11 and gave them away at 12; ZSUZ (4–5) took up two at turn 5
+// and trades arrows; BELA (1–3) has a staff; KATA has one report only, so
+// her comparison is refused.
 class PartyWindowTest : public WindowTest {
 protected:
     PartyWindow* party = nullptr;
@@ -35,17 +35,17 @@ protected:
 
     void writeParty()
     {
-        const std::string rings = "2 " + ring();
         dir.write("BELA_1.htm", turnReportText("10", {"1 bot"}));
-        dir.write("BELA_2.htm", turnReportText("12", {"1 bot", rings}));
-        dir.write("BELA_3.htm", turnReportText("15", {"1 bot", rings}));
+        dir.write("BELA_2.htm", turnReportText("12", {"1 bot"}));
+        dir.write("BELA_3.htm", turnReportText("15", {"2 bot"}));
         const std::string threeRings = "3 " + ring();
         dir.write("TARK_10.htm", turnReportText("100", {"1 kard", threeRings}));
         dir.write("TARK_11.htm", turnReportText("90", {"1 kard", threeRings}));
         dir.write("TARK_12.htm", turnReportText("95", {"1 kard"}));
         dir.write("TARK_13.htm", turnReportText("80", {"1 kard", "2 fáklya"_cp}));
         dir.write("ZSUZ_4.htm", turnReportText("5", {"20 nyílvessző"_cp}));
-        dir.write("ZSUZ_5.htm", turnReportText("7", {"12 nyílvessző"_cp, "1 íj"_cp}));
+        const std::string twoRings = "2 " + ring();
+        dir.write("ZSUZ_5.htm", turnReportText("7", {"12 nyílvessző"_cp, "1 íj"_cp, twoRings}));
         dir.write("KATA_7.htm", turnReportText("3", {"1 kard"}));
     }
 

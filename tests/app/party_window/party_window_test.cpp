@@ -144,9 +144,10 @@ TEST_F(PartyWindowTest, TellsWhereAnItemIsAndWhereItWentTurnsAgo)
     writeParty();
     PartyWindow& window = openParty();
     window.tabs->setCurrentWidget(window.whereabouts);
+    // Holders first, then those that held it before, each in the window's order.
     window.whereabouts->itemEdit->setText(QStringLiteral("Varázsgyűrű"));
     EXPECT_THAT(window.whereabouts->answerLines(),
-                ElementsAre("BELA: 2 db a 2. forduló óta", "TARK: utoljára a 11. fordulóban, 3 db"));
+                ElementsAre("ZSUZ: 2 db az 5. forduló óta", "TARK: utoljára a 11. fordulóban, 3 db"));
     // The box completes the party's item names.
     QStringList names;
     for (int row = 0; row < window.whereabouts->itemEdit->completer()->model()->rowCount(); ++row)
@@ -159,7 +160,8 @@ TEST_F(PartyWindowTest, TellsWhereAnItemIsAndWhereItWentTurnsAgo)
     EXPECT_THAT(window.whereabouts->answerLines(),
                 ElementsAre("Egyik karakternél sincs, és egyik jelentésben sem volt."));
     // The count's tooltip in "Tárgyak" says since when it is held.
-    EXPECT_EQ(itemCell("varázsgyűrű", 1, Qt::ToolTipRole), "BELA: 2 db a 2. forduló óta");
+    EXPECT_EQ(itemCell("varázsgyűrű", 4, Qt::ToolTipRole), "ZSUZ: 2 db az 5. forduló óta");
+    EXPECT_EQ(itemCell("bot", 1, Qt::ToolTipRole), "BELA: 2 db a 3. forduló óta");
     EXPECT_EQ(itemCell("kard", 3, Qt::ToolTipRole), "TARK: 1 db a 10. forduló óta");
 }
 
@@ -258,6 +260,11 @@ TEST_F(PartyWindowTest, ASectionsHeadingChoosesItsCharacterAndTurnInTheMainWindo
     EXPECT_EQ(window->Karszam->currentText(), "TARK");
     EXPECT_EQ(window->fordszam->value(), 13);
     EXPECT_EQ(window->elozo->text(), "12");
+
+    // Ctrl+C copies the section of the line chosen, its heading first.
+    changes.setCurrentItem(changes.section("ZSUZ")->child(0));
+    QTest::keyClick(&changes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), changes.sectionLines("ZSUZ").join('\n') + '\n');
 }
 
 TEST_F(PartyWindowTest, OneWindowPerFolderClosedWhenTheFolderChanges)
