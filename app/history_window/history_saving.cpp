@@ -10,6 +10,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace varnok {
 namespace {
 
@@ -31,15 +33,38 @@ bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view byte
     return false;
 }
 
+HistoryTable tableOfRows(const HistoryTable& table, std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    HistoryTable kept{table.columns, {}};
+    kept.rows.reserve(rows.size());
+    for (const int row : rows)
+        kept.rows.push_back(table.rows[static_cast<std::size_t>(row)]);
+    return kept;
+}
+
+std::optional<SaveDialogs::Option> shownRowsOption(bool filtering, int rowsShown, int rows, const QString& filterText)
+{
+    if (!filtering)
+        return std::nullopt;
+    return SaveDialogs::Option{
+        QStringLiteral("Csak a szűrt sorok mentése (%1 / %2 sor, szűrés: „%3”); pipa nélkül az egész táblázat")
+            .arg(rowsShown)
+            .arg(rows)
+            .arg(filterText.trimmed()),
+        true};
+}
+
 void saveCsvAs(QWidget* parent, const QString& caption, const QString& suggestedPath,
-               const std::function<std::string(CsvFormat)>& csvBytes)
+               const std::optional<SaveDialogs::Option>& shownOnly,
+               const std::function<std::string(CsvFormat, bool shownOnly)>& csvBytes)
 {
     const SaveDialogs::Choice choice =
-        SaveDialogs::askSavePath(parent, caption, suggestedPath, csvFilters, QStringLiteral("csv"));
+        SaveDialogs::askSavePath(parent, caption, suggestedPath, csvFilters, QStringLiteral("csv"), shownOnly);
     if (choice.path.isEmpty())
         return;
     const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(parent, choice.path, csvBytes(format));
+    saveHistoryFile(parent, choice.path, csvBytes(format, choice.optionChecked));
 }
 
 } // namespace varnok

@@ -15,6 +15,7 @@
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
+#include "app/history_window/history_table_view.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
@@ -38,6 +39,16 @@
 #include <set>
 
 namespace varnok {
+namespace {
+
+// What the window calls its character: the code, or for a history opened
+// with none chosen, what to do instead.
+QString characterTitle(const std::string& code)
+{
+    return code.empty() ? QStringLiteral("nincs kiválasztott karakter") : toQString(code);
+}
+
+} // namespace
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
@@ -65,7 +76,7 @@ void HistoryWindow::buildControls()
 {
     setObjectName(QStringLiteral("Tortenet"));
     // Named as the main window is: what is shown, then the folder.
-    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(toQString(code_), folderTitle(folder_.directory())));
+    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(characterTitle(code_), folderTitle(folder_.directory())));
     resize(900, 720);
     fitToScreen(*this); // 720 pixels and a frame are more than a 768-pixel laptop screen holds
 
@@ -81,10 +92,11 @@ void HistoryWindow::buildControls()
 
     statusLabel = new QLabel(QStringLiteral("Jelentések olvasása…"), this);
     statusLabel->setObjectName(QStringLiteral("historyStatus"));
+    statusLabel->setWordWrap(true); // a long line never widens the window past a small screen
     progress = new QProgressBar(this);
     cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
 
-    tableView = new QTableView(this);
+    tableView = new HistoryTableView(this); // its names stay in sight beside the latest turns
     tableView->setObjectName(QStringLiteral("historyTable"));
     tableView->setModel(filter_);
     tableView->setSortingEnabled(true);
@@ -119,15 +131,20 @@ void HistoryWindow::buildControls()
     status->addWidget(statusLabel, 1);
     status->addWidget(progress, 1);
     status->addWidget(cancelButton);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(tableView);
-    split->addWidget(tabs);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(tableView);
+    split_->addWidget(tabs);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 2);
+    split_->setChildrenCollapsible(false);
+    split_->installEventFilter(this); // its resizing shares it out again
+    connect(split_, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6); // every pixel goes to the table on a small screen
+    layout->setSpacing(4);
     layout->addLayout(tools);
     layout->addLayout(status);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
 
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
@@ -202,7 +219,8 @@ void HistoryWindow::showHistory(HistoryTable table)
     const std::string chosenName =
         current.isValid() ? model_->table().rows[static_cast<std::size_t>(model_->tableRow(current.row()))].name
                           : std::string();
-    const int chosenColumn = current.isValid() ? current.column() : 0;
+    // A history shown for the first time opens at its latest turn.
+    const int chosenColumn = current.isValid() ? current.column() : static_cast<int>(table.columns.size());
 
     model_->setTable(std::move(table));
     const HistoryTable& shown = model_->table();
@@ -215,7 +233,10 @@ void HistoryWindow::showHistory(HistoryTable table)
     saveButton->setEnabled(any);
     if (!any) {
         reportsStatus_.clear();
-        statusLabel->setText(QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
+        statusLabel->setText(
+            code_.empty() ? QStringLiteral("Nincs kiválasztott karakter: válasszon egyet a főablakban, "
+                                           "vagy mentse a jelentéseit a mappába (pl. ABCD_7.htm).")
+                          : QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
         return;
     }
     const auto reports = std::count_if(shown.columns.begin(), shown.columns.end(),
@@ -237,6 +258,7 @@ void HistoryWindow::showHistory(HistoryTable table)
     if (!chosen.isValid())
         chosen = filter_->index(0, 0);
     tableView->setCurrentIndex(chosen);
+    tableView->scrollTo(chosen);
     showChosenRow();
 }
 
@@ -276,6 +298,18 @@ void HistoryWindow::fitNameColumn()
         tableView->setColumnWidth(0, std::min(namesWidth_, tableView->viewport()->width() / 2));
 }
 
+// The rows are what the window is for: the table takes half of the window,
+// whatever the screen leaves it, and the chart the rest of the split; once
+// the user has moved the split, it stays theirs.
+void HistoryWindow::shareSplit()
+{
+    if (splitMoved_)
+        return;
+    const int whole = split_->height() - split_->handleWidth();
+    const int table = std::min(whole, height() / 2 + 1);
+    split_->setSizes({table, whole - table});
+}
+
 void HistoryWindow::compareSelectedTurns()
 {
     std::set<int> columns;
@@ -302,6 +336,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tableView->viewport() && event->type() == QEvent::Resize)
         fitNameColumn();
+    if (watched == split_ && event->type() == QEvent::Resize)
+        shareSplit();
     if (watched == tableView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();
@@ -310,12 +346,27 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selectionAsText()); }
+void HistoryWindow::copySelection()
+{
+    QApplication::clipboard()->setText(selectionAsText());
+    // A filter leaves the rows it hides out of the selection, and so out of
+    // the copy: the count line says so.
+    showCounts();
+    if (filter_->filtering() && !reportsStatus_.isEmpty())
+        statusLabel->setText(statusLabel->text() +
+                             QStringLiteral(" – a másolat csak a szűrt sorokat tartalmazza (az összeshez törölje a "
+                                            "szűrést)"));
+}
 
 void HistoryWindow::saveCsv()
 {
+    // A filtered table saves the rows shown unless the user asks for all.
     saveCsvAs(this, QStringLiteral("Történet mentése"), nativePath(folder_.pathFor(code_ + "_tortenet.csv")),
-              [this](CsvFormat format) { return historyCsv(model_->table(), format); });
+              shownRowsOption(filter_->filtering(), filter_->rowCount(), model_->rowCount(), filterEdit->text()),
+              [this](CsvFormat format, bool shownOnly) {
+                  return historyCsv(
+                      shownOnly ? tableOfRows(model_->table(), filter_->tableRowsShown()) : model_->table(), format);
+              });
 }
 
 } // namespace varnok

@@ -125,8 +125,15 @@ void PartyItems::copySelection() { QApplication::clipboard()->setText(tableSelec
 
 void PartyItems::saveCsv()
 {
+    // A filtered table saves the rows shown unless the user asks for all, as the history's does.
     saveCsvAs(this, QStringLiteral("Csapat tárgyainak mentése"), suggestedCsvPath_(),
-              [this](CsvFormat format) { return inventoryCsv(model_->inventory(), format); });
+              shownRowsOption(filter_->filtering(), filter_->rowCount(), model_->rowCount(), filterEdit->text()),
+              [this](CsvFormat format, bool shownOnly) {
+                  PartyInventory inventory = model_->inventory();
+                  if (shownOnly)
+                      inventory.table = tableOfRows(inventory.table, filter_->tableRowsShown());
+                  return inventoryCsv(inventory, format);
+              });
 }
 
 } // namespace varnok

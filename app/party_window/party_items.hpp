@@ -24,7 +24,8 @@ class PartyInventoryModel;
 // per character, with the totals. The rows are filtered by name as the
 // history's are ("Szűrés": neither case nor accents count) and sort by any
 // column; the selection copies with its names and headings (Ctrl+C,
-// "Másolás"), and the table saves as CSV in both of the history's forms.
+// "Másolás"), and the table saves as CSV in both of the history's forms
+// (a filtered one its rows shown, unless the user asks for all).
 class PartyItems : public QWidget {
     Q_OBJECT
 public:

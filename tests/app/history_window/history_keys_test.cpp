@@ -50,7 +50,9 @@ TEST_F(HistoryKeys, TabGoesRoundTheControlsAndLeavesTheTable)
                                    window.copyButton));
     EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange));
 
+    // The table opens at the latest turn, its last column: start left of it.
     window.tableView->setFocus();
+    window.tableView->setCurrentIndex(window.tableView->model()->index(0, 1));
     const QModelIndex start = window.tableView->currentIndex();
     QTest::keyClick(window.tableView, Qt::Key_Right);
     EXPECT_EQ(window.tableView->currentIndex(), start.siblingAtColumn(start.column() + 1));

@@ -261,6 +261,82 @@ TEST_F(HistoryWindowTest, SavesForAHungarianSpreadsheetAndAddsTheExtension)
     EXPECT_THAT(shown, testing::IsEmpty());
 }
 
+// A filtered table saves the rows it shows, and the dialog says so with a
+// check box; cleared, it saves the whole table. Unfiltered, no box is offered.
+TEST_F(HistoryWindowTest, SavesTheRowsTheFilterShowsUnlessAskedForAll)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    const std::string whole = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
+    const QString target = QString::fromStdString((dir / "mentett.csv").string());
+    SaveDialogs::Option offered;
+    bool keepChecked = true;
+    SaveDialogs::setTestHook(
+        [&](const QString&, const QString&, const QStringList&, const SaveDialogs::Option& option) {
+            offered = option;
+            return SaveDialogs::Choice{target, 0, keepChecked && option.checked};
+        });
+
+    window.filterEdit->setText("  VESSZ");
+    window.tableView->sortByColumn(3, Qt::DescendingOrder);
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(offered.text, "Csak a szűrt sorok mentése (1 / 9 sor, szűrés: „VESSZ”); pipa nélkül az egész táblázat");
+    EXPECT_TRUE(offered.checked);
+    EXPECT_EQ(dir.read("mentett.csv"), "Tárgy,11,12,13\r\nnyílvessző,30,30,24\r\n");
+
+    window.filterEdit->setText("a"); // several rows: in the history's own order, as the whole table saves
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(dir.read("mentett.csv"), "Tárgy,11,12,13\r\n"
+                                       "arany (50),160,150,135\r\n"
+                                       "fáklya,1,1,1\r\n"
+                                       "gyógyital,,3,2\r\n"
+                                       "hosszú kard,1,1,1\r\n"
+                                       "kerek pajzs,,,1\r\n"
+                                       "kulacs 3 víz,,1,1\r\n");
+
+    keepChecked = false;
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(dir.read("mentett.csv"), whole);
+
+    keepChecked = true;
+    window.filterEdit->clear();
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_TRUE(offered.text.isEmpty());
+    EXPECT_EQ(dir.read("mentett.csv"), whole);
+}
+
+// "Másolás" of a filtered table copies the rows shown, even of a selection
+// made before the filter, and the count line says so.
+TEST_F(HistoryWindowTest, CopiesTheRowsTheFilterShowsAndSaysSo)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    window.tableView->selectAll();
+    window.filterEdit->setText("k");
+    window.tableView->selectAll();
+    window.filterEdit->setText("kard");
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Tárgy\t11\t12\t13\nhosszú kard\t1\t1\t1\n");
+    EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 8 tárgyból 1 – a másolat csak a szűrt sorokat tartalmazza "
+                                          "(az összeshez törölje a szűrést)");
+    window.filterEdit->clear();
+    window.tableView->selectAll();
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 10);
+    EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 8 tárgy");
+}
+
+// A history opened with no character chosen (a folder without reports) says
+// what to do, in its title and in its count line, instead of an empty code.
+TEST_F(HistoryWindowTest, WithoutACharacterSaysWhatToDo)
+{
+    HistoryWindow& window = openHistory();
+    EXPECT_EQ(window.windowTitle(), "Történet – nincs kiválasztott karakter – " + folderTitle(dir.path()));
+    EXPECT_EQ(window.statusLabel->text(), "Nincs kiválasztott karakter: válasszon egyet a főablakban, vagy mentse "
+                                          "a jelentéseit a mappába (pl. ABCD_7.htm).");
+    EXPECT_FALSE(window.saveButton->isEnabled());
+}
+
 TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
 {
     copyExamples();

@@ -27,7 +27,7 @@ protected:
 
     void TearDown() override
     {
-        SaveDialogs::setTestHook({});
+        SaveDialogs::setTestHook(SaveDialogs::Hook());
         WindowTest::TearDown();
     }
 

@@ -235,6 +235,21 @@ TEST_F(PartyWindowTest, FiltersSortsCopiesAndSavesTheInventory)
         EXPECT_TRUE(suggested.endsWith("/csapat.csv")) << suggested.toStdString();
         EXPECT_EQ(dir.read("mentett.csv"), inventoryCsv(inventory, format));
     }
+    // A filtered table saves the rows shown, unless the box is unticked.
+    QTest::keyClicks(window.items->filterEdit, QStringLiteral("kard"));
+    const QString target = QString::fromStdString((dir / "mentett.csv").string());
+    QString offered;
+    SaveDialogs::setTestHook([&](const QString&, const QString&, const QStringList&, const SaveDialogs::Option& box) {
+        offered = box.text;
+        return SaveDialogs::Choice{target, 0, box.checked};
+    });
+    QTest::mouseClick(window.items->saveButton, Qt::LeftButton);
+    SaveDialogs::setTestHook(SaveDialogs::Hook());
+    EXPECT_TRUE(offered.startsWith("Csak a szűrt sorok mentése (1 / 7 sor")) << offered.toStdString();
+    const QStringList saved = QString::fromUtf8(dir.read("mentett.csv"))
+                                  .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_TRUE(saved[1].startsWith("kard,")) << saved[1].toStdString(); // only the row shown
     EXPECT_THAT(shown, testing::IsEmpty());
 }
 
