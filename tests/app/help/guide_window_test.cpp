@@ -4,6 +4,7 @@
 #include "app/help/guide_window.hpp"
 
 #include "app/history_window/history_fixture.hpp"
+#include "app/party_window/party_window.hpp"
 
 #include <QAction>
 #include <QFile>
@@ -60,7 +61,12 @@ protected:
     static std::vector<Opener> openers()
     {
         return {{"main window", [](GuideFromTheWindows& test) -> QWidget& { return test.open(); }},
-                {"history", [](GuideFromTheWindows& test) -> QWidget& { return test.openHistory(); }}};
+                {"history", [](GuideFromTheWindows& test) -> QWidget& { return test.openHistory(); }},
+                {"party", [](GuideFromTheWindows& test) -> QWidget& {
+                     TLista& lista = test.open();
+                     lista.partyAction->trigger();
+                     return *lista.findChild<PartyWindow*>();
+                 }}};
     }
     // Waits until the application takes window for its active one, as its
     // shortcuts and focus need.
