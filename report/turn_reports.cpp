@@ -3,14 +3,28 @@
 
 #include "report/turn_reports.hpp"
 
+#include "report/cp1250.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"
 
 namespace varnok {
 
+using namespace varnok::literals;
+
 std::string reportName(std::string_view code, std::int32_t turn)
 {
     return std::string(code) + "_" + writeWholeNumber(turn) + ".htm";
+}
+
+std::optional<TurnReportFile> findTurnReport(const ReportFolder& folder, std::string_view code, std::int32_t turn)
+{
+    std::string name = reportName(code, turn);
+    if (auto path = folder.findRegularFile(name))
+        return TurnReportFile{std::move(name), std::move(*path)};
+    name += "l";
+    if (auto path = folder.findRegularFile(name))
+        return TurnReportFile{std::move(name), std::move(*path)};
+    return std::nullopt;
 }
 
 std::string resultName(std::string_view code, std::int32_t turn)
@@ -34,10 +48,16 @@ std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code)
     return parseWholeNumber(lastTurns.value(code));
 }
 
-void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
+std::vector<std::string> scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
 {
-    for (const std::string& name : folder.turnReportNames()) {
-        const std::int32_t turn = parseWholeNumber(turnPart(name));
+    std::vector<std::string> strayNames;
+    for (std::string& name : folder.turnReportNames()) {
+        const std::optional<std::int32_t> read = readWholeNumber(turnPart(name));
+        if (!read) {
+            strayNames.push_back(std::move(name));
+            continue;
+        }
+        const std::int32_t turn = *read;
 
         const std::string_view code = piece(name, 1, 4);
         const std::string_view known = lastTurns.value(code);
@@ -45,6 +65,15 @@ void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
             continue;
         lastTurns.setValue(code, writeWholeNumber(turn));
     }
+    return strayNames;
+}
+
+Error strayNameError(std::string_view name)
+{
+    Error error = conversionError(turnPart(name));
+    error.setFile(name);
+    error.setDetail(std::string("nevezze át, vagy tegye másik mappába: addig kimarad"_cp));
+    return error;
 }
 
 std::vector<std::string> codesOffered(const TStringList& lastTurns)

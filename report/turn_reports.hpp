@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "report/error.hpp"
 #include "report/report_folder.hpp"
 #include "report/text_list.hpp"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,18 @@ namespace varnok {
 
 // code "_" turn ".htm", for example ABCD_7.htm.
 std::string reportName(std::string_view code, std::int32_t turn);
+
+// A turn's report as found in a folder: the name it is known by in messages
+// (code page 1250) and its file.
+struct TurnReportFile {
+    std::string name;
+    std::filesystem::path path;
+};
+
+// The report of code's turn: the regular file reportName denotes, else the
+// one of that name with ".html" (as a browser saves a page), each found as
+// findRegularFile finds a name. Nothing when neither is there.
+std::optional<TurnReportFile> findTurnReport(const ReportFolder& folder, std::string_view code, std::int32_t turn);
 
 // code "_" N-1 "-" N ".txt", for example ABCD_6-7.txt; N-1 is checked.
 std::string resultName(std::string_view code, std::int32_t turn);
@@ -31,9 +46,14 @@ std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code);
 
 // Fills the empty lastTurns with one entry code=highest turn per character
 // code among the folder's turn report names, in the order the codes were
-// first met. A name whose turn part is not a whole number ends the scan
-// with the conversion error; entries made before it stay.
-void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns);
+// first met. A name whose turn part is not a whole number (ABCD_13a.htm, a
+// player's second copy) is passed over; those names are returned, in the
+// folder's order, for the caller to tell the user (strayNameError).
+std::vector<std::string> scanTurnReports(const ReportFolder& folder, TStringList& lastTurns);
+
+// What the user is told of a stray name: the conversion error of its turn
+// part, naming the file, with what to do about it as its detail.
+[[nodiscard]] Error strayNameError(std::string_view name);
 
 // The first four characters of each entry of lastTurns, in list order.
 std::vector<std::string> codesOffered(const TStringList& lastTurns);

@@ -10,6 +10,9 @@
 #include "history/turn_difference.hpp"
 #include "history/turn_history.hpp"
 #include "report/error.hpp"
+#include "report/name_comparison.hpp"
+#include "report/text_ops.hpp"
+#include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
 #include <algorithm>
@@ -155,6 +158,27 @@ std::string placeOf(std::string_view file, int line)
     return place + ": ";
 }
 
+// An error from a file: its message, then its detail, each on a line of its
+// own after the file and line.
+void printFileError(std::ostream& err, const TerminalText& terminal, const Error& error)
+{
+    const std::string place = placeOf(error.file(), error.line());
+    printError(err, terminal, place + errorBoxText(error.message()));
+    if (!error.detail().empty())
+        printError(err, terminal, place + error.detail());
+}
+
+// Says once, for each stray name of code's reports in the folder (one whose
+// turn is no whole number), what the window's box says of it; the command
+// goes on without that file.
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder, std::string_view code)
+{
+    TStringList scanned;
+    for (const std::string& name : scanTurnReports(folder, scanned))
+        if (compareNames(piece(name, 1, 4), code) == 0)
+            printFileError(err, terminal, strayNameError(name));
+}
+
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
                    const TerminalText& terminal)
 {
@@ -176,14 +200,13 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
             out << terminal.fromProgram(line) << "\n";
         out.flush();
     };
+    const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
     try {
-        runComparison(ReportFolder(pathOfArgument(arguments.folder)), code, turn, lists, progress, listing, refusal);
+        runComparison(folder, code, turn, lists, progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
-        const std::string place = placeOf(error.file(), error.line());
-        printError(err, terminal, place + errorBoxText(error.message()));
-        if (!error.detail().empty())
-            printError(err, terminal, place + error.detail());
+        printFileError(err, terminal, error);
         return failed;
     } catch (const std::exception& error) {
         printListing();
@@ -259,7 +282,9 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
         turns = std::get<0>(parsed);
     }
     const std::string code = terminal.toProgram(arguments.operands[0]);
-    const auto table = buildHistory(ReportFolder(pathOfArgument(arguments.folder)), code);
+    const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
+    const auto table = buildHistory(folder, code);
     if (!table || table->columns.empty()) {
         err << "varnok: no turn reports of " << arguments.operands[0] << " in " << arguments.folder << "\n";
         return failed;
