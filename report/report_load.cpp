@@ -120,10 +120,18 @@ std::string cp1250Of(std::string_view utf8)
     return text;
 }
 
-// A page a browser saved whole: the game's "<BR>" nowhere, "<br>" in its place.
+// A page a browser saved whole: the game's "<BR>" nowhere, "<br>" in its
+// place. One pass over the tags; a game report ends it at its first break.
 bool savedByBrowser(std::string_view text)
 {
-    return text.find("<BR>") == std::string_view::npos && text.find("<br>") != std::string_view::npos;
+    bool smallBreak = false;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view tag = text.substr(at, 4);
+        if (tag == "<BR>")
+            return false;
+        smallBreak = smallBreak || tag == "<br>";
+    }
+    return smallBreak;
 }
 
 } // namespace
