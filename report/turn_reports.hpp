@@ -58,4 +58,11 @@ std::vector<std::string> scanTurnReports(const ReportFolder& folder, TStringList
 // The first four characters of each entry of lastTurns, in list order.
 std::vector<std::string> codesOffered(const TStringList& lastTurns);
 
+// For a code that no turn report of folder has (letter case aside), the line
+// that names it and the folder's characters in the order the window offers
+// them: "Nincs ilyen karakter: XXXX (a mappában: TARK, ZSUZ)". Nothing when
+// the code has a report, or when the folder holds none (there is no
+// character to name).
+std::optional<std::string> unknownCharacterLine(const ReportFolder& folder, std::string_view code);
+
 } // namespace varnok
