@@ -47,11 +47,11 @@ std::size_t occurrences(std::string_view text, std::string_view pattern)
 
 // The model looks names up line by line, so its time grows with the square
 // of a report's lines: inputs that make many lines are left to the other
-// targets.
+// targets. A browser's "<br>" may be read as a break.
 bool fewLines(std::string_view report)
 {
     return std::ranges::count(report, '\n') + std::ranges::count(report, '\r') + occurrences(report, "<BR>") +
-               occurrences(report, ") ") <
+               occurrences(report, "<br>") + occurrences(report, ") ") <
            200;
 }
 
