@@ -25,6 +25,17 @@ struct ComparisonLists {
     TStringList& resultLines;
 };
 
+// The nine lists themselves, for a run that no window owns (the command
+// line, the party, the tests); the window keeps its own as fields.
+struct OwnComparisonLists {
+    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
+
+    ComparisonLists lists()
+    {
+        return {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines};
+    }
+};
+
 // Where the run shows its listing (the window's result memo).
 class ListingView {
 public:

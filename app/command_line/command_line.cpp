@@ -229,9 +229,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
         return *refused;
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
-    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
-                                curEnd,     heldLines, changeLines, resultLines};
+    OwnComparisonLists lists;
     SilentProgress progress;
     KeptListing listing;
     KeptMessage refusal;
@@ -243,7 +241,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         out.flush();
     };
     try {
-        runComparison(folder, code, turn, lists, progress, listing, refusal);
+        runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
         printFileError(err, terminal, error);

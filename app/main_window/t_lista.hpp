@@ -103,8 +103,8 @@ protected:
 private:
     void buildControls();
     void buildContextMenu();
-    // Shrinks the window to the screen's free area and moves it so that all
-    // of it is on the screen; a window that fits stays where it is.
+    // Names the folder in the title, rescans it when it changes and opens a
+    // folder dropped on the window.
     void followFolder();
     // The ten lists in the order they are created and freed.
     std::array<std::unique_ptr<TStringList>*, 10> allLists();
