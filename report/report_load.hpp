@@ -21,8 +21,10 @@ namespace varnok {
 // the first NUL, so only the text before it counts here):
 // - a text that starts with a UTF-8 byte order mark, or that is well-formed
 //   UTF-8 holding a byte beyond ASCII, is UTF-8: it is turned into code page
-//   1250 character for character, the mark dropped. Hungarian text in code
-//   page 1250 is never well-formed UTF-8, so a game report stays as it is.
+//   1250 character for character, the mark dropped. A game report stays as
+//   it is: in UTF-8 an accented letter's byte in code page 1250 would have
+//   to be followed by bytes from 0x80 to 0xBF, and letters, digits, blanks
+//   and tags are none of them.
 //   Throws, naming the line (from 1), when a character has no code page 1250
 //   byte, or when a text marked as UTF-8 is not;
 // - then a text that holds "<BR>" nowhere but does hold "<br>" has every
