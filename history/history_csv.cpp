@@ -8,68 +8,40 @@
 #include "report/whole_number.hpp"
 
 namespace varnok {
-namespace {
 
 using namespace varnok::literals;
 
-// The separator, a quote and the line breaks: what makes a field quoted.
-struct Separators {
-    char field;
-    std::string_view quoted;
-};
-
-constexpr Separators plainSeparators{',', ",\"\r\n"};
-constexpr Separators spreadsheetSeparators{';', ";\"\r\n"};
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-void appendField(std::string& out, std::string_view utf8, const Separators& separators)
-{
-    if (utf8.find_first_of(separators.quoted) == std::string_view::npos) {
-        out += utf8;
-        return;
-    }
-    out += '"';
-    for (const char c : utf8) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-std::string headingOf(const HistoryColumn& column)
+std::string csvColumnHeading(const HistoryColumn& column)
 {
     std::string heading = columnHeading(column);
     if (column.kind == ColumnKind::failed) {
         heading += ": ";
         heading += column.error;
     }
-    return cp1250ToUtf8(heading);
+    return heading;
 }
 
-} // namespace
+void writeRowFields(CsvWriter& csv, const HistoryTable& table, int row)
+{
+    csv.field(cp1250ToUtf8(table.rows.at(static_cast<std::size_t>(row)).name));
+    for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
+        const auto count = table.count(row, column);
+        csv.field(count ? writeWholeNumber(*count) : std::string());
+    }
+}
 
 std::string historyCsv(const HistoryTable& table, CsvFormat format)
 {
-    const bool spreadsheet = format == CsvFormat::hungarianSpreadsheet;
-    const Separators& separators = spreadsheet ? spreadsheetSeparators : plainSeparators;
-    std::string out(spreadsheet ? byteOrderMark : std::string_view());
-    appendField(out, cp1250ToUtf8("Tárgy"_cp), separators);
-    for (const HistoryColumn& column : table.columns) {
-        out += separators.field;
-        appendField(out, headingOf(column), separators);
-    }
-    out += "\r\n";
+    CsvWriter csv(format);
+    csv.field(cp1250ToUtf8("Tárgy"_cp));
+    for (const HistoryColumn& column : table.columns)
+        csv.field(cp1250ToUtf8(csvColumnHeading(column)));
+    csv.endLine();
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
-        appendField(out, cp1250ToUtf8(table.rows[static_cast<std::size_t>(row)].name), separators);
-        for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
-            out += separators.field;
-            if (const auto count = table.count(row, column))
-                out += writeWholeNumber(*count);
-        }
-        out += "\r\n";
+        writeRowFields(csv, table, row);
+        csv.endLine();
     }
-    return out;
+    return csv.take();
 }
 
 } // namespace varnok

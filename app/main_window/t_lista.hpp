@@ -28,7 +28,10 @@ namespace varnok {
 
 class DropDownList;
 class FolderDrop;
-class FolderWatch;
+class ListingFreshness;
+class MessageSink;
+class SettledReports;
+struct ListedPair;
 class ResultMemo;
 class SpinEdit;
 class HistoryWindow;
@@ -71,8 +74,9 @@ public:
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
 
-    // Entries of the window's context menu; their shortcuts work anywhere in
-    // the window.
+    // Entries of the window's context menu, and of the memo's after its text
+    // entries; their shortcuts work anywhere in the window. Ctrl+Q, in no
+    // menu, ends the program from any of its windows.
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
     QAction* aboutAction;   // "Névjegy…": the About box
@@ -112,6 +116,9 @@ private:
     void KarszamChange();
     void fordszamChange();
     void Button1Click();
+    // Runs the pair's comparison on the window's lists, its listing in the
+    // memo; whether it showed its listing.
+    bool runPair(const ListedPair& pair, MessageSink& messages);
     void FormClose();
 
     std::string chosenCode() const;
@@ -139,7 +146,8 @@ private:
     void dispatch(Handler handler);
 
     ReportFolder folder_;
-    FolderWatch* watch_ = nullptr;
+    SettledReports* watch_ = nullptr;
+    ListingFreshness* freshness_ = nullptr;
     FolderDrop* drop_ = nullptr;
     // The turn KarszamChange last put into the turn box: while the box still
     // shows it, a rescan may move it to the new highest turn.
