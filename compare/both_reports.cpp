@@ -6,7 +6,7 @@
 #include "compare/side_by_side.hpp"
 #include "inventory/progress_shares.hpp"
 #include "report/error.hpp"
-#include "report/text_file.hpp"
+#include "report/report_load.hpp"
 
 namespace varnok {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 void loadOne(const ReportFile& report)
 {
     if (report.path)
-        inFile(report.name, [&] { loadFromFile(report.lines, *report.path, report.name); });
+        inFile(report.name, [&] { loadReport(report.lines, *report.path, report.name); });
 }
 
 } // namespace

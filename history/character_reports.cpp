@@ -36,11 +36,9 @@ std::vector<std::vector<TurnReport>> reportsOfCodes(const ReportFolder& folder, 
         std::vector<std::int32_t>& codeTurns = turns[index];
         std::sort(codeTurns.begin(), codeTurns.end());
         codeTurns.erase(std::unique(codeTurns.begin(), codeTurns.end()), codeTurns.end());
-        for (const std::int32_t turn : codeTurns) {
-            std::string name = reportName(codes[index], turn);
-            if (auto path = folder.findRegularFile(name))
-                reports[index].push_back(TurnReport{turn, std::move(name), std::move(*path)});
-        }
+        for (const std::int32_t turn : codeTurns)
+            if (auto report = findTurnReport(folder, codes[index], turn))
+                reports[index].push_back(TurnReport{turn, std::move(report->name), std::move(report->path)});
     }
     return reports;
 }

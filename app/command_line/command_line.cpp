@@ -174,6 +174,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     if (!readWholeNumber(turn))
         return refuseCommandLine(err, terminal, {std::string("A forduló nem egész szám: "_cp), turn});
     const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
     if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
         return *refused;
 
@@ -271,6 +272,7 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     }
     const std::string code = terminal.toProgram(arguments.operands[0]);
     const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
     const auto table = buildHistory(folder, code);
     if (!table || table->columns.empty()) {
         if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))

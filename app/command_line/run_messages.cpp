@@ -4,6 +4,9 @@
 #include "app/command_line/run_messages.hpp"
 
 #include "report/cp1250.hpp"
+#include "report/name_comparison.hpp"
+#include "report/text_ops.hpp"
+#include "report/turn_reports.hpp"
 
 namespace varnok {
 
@@ -39,9 +42,20 @@ std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const 
                                               std::ostream& err, const TerminalText& terminal)
 {
     using namespace varnok::literals;
-    if (!folder.turnReportNames().empty())
+    TStringList lastTurns;
+    scanTurnReports(folder, lastTurns);
+    if (lastTurns.count() > 0)
         return std::nullopt;
     return printError(err, terminal, "Ebben a mappában nincs fordulójelentés: "_cp, arguments.folder);
+}
+
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder,
+                    std::optional<std::string_view> code)
+{
+    TStringList scanned;
+    for (const std::string& name : scanTurnReports(folder, scanned))
+        if (!code || compareNames(piece(name, 1, 4), *code) == 0)
+            printRunError(err, terminal, strayNameError(name));
 }
 
 } // namespace varnok

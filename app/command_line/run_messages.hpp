@@ -31,9 +31,15 @@ std::string placeOf(std::string_view file, int line);
 // run (1).
 int printRunError(std::ostream& err, const TerminalText& terminal, const Error& error);
 
-// A folder that holds no turn report at all, named as the window's box names
-// one; nothing when it holds one.
+// A folder that holds no turn report at all (stray names alone are none),
+// named as the window's box names one; nothing when it holds one.
 std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const CommandArguments& arguments,
                                               std::ostream& err, const TerminalText& terminal);
+
+// Says once, for each stray name of code's reports in the folder (one whose
+// turn is no whole number; of every character's without a code), what the
+// window's box says of it; the command goes on without that file.
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder,
+                    std::optional<std::string_view> code = std::nullopt);
 
 } // namespace varnok

@@ -88,13 +88,16 @@ TEST_F(PartyCommands, ListOfAFolderWithoutReportsIsItsHeadingAlone)
     EXPECT_EQ(none.out, "Kód,Utolsó forduló,Jelentések,Hiányzó fordulók\r\n");
 }
 
-TEST_F(PartyCommands, ListFailsOnAReportNameWithoutATurnAsTheWindowDoes)
+// A stray name is said and passed over, as the window passes it over.
+TEST_F(PartyCommands, ListSaysAStrayNameAndPassesItOverAsTheWindowDoes)
 {
     dir.write("ABCD_1x.htm", test::turnReportText("1", {}));
+    dir.write("ABCD_2.htm", test::turnReportText("1", {}));
     const Outcome outcome = inDir({"list"});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, "varnok: '1x' is not a valid integer value.\n");
-    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "varnok: ABCD_1x.htm: '1x' is not a valid integer value.\n"
+                           "varnok: ABCD_1x.htm: nevezze át, vagy tegye másik mappába: addig kimarad\n");
+    EXPECT_EQ(outcome.out, "Kód,Utolsó forduló,Jelentések,Hiányzó fordulók\r\nABCD,2,1,\r\n");
 }
 
 // Each section is what `varnok compare CODE N` prints and writes, in a folder
