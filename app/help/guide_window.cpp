@@ -3,10 +3,9 @@
 
 #include "app/help/guide_window.hpp"
 
+#include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,10 +38,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
 
-    auto* closing = new QAction(QStringLiteral("Bezárás"), this);
-    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(closing, &QAction::triggered, this, &QWidget::close);
-    addAction(closing);
+    addClosingKeys(*this);
 
     resize(guideSize);
     fitToScreen(*this);
