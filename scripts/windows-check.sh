@@ -7,8 +7,8 @@
 # silently, runs the installed program's commands on a table of cases beside
 # the Linux build on copies of the same folders (printed text, exit status
 # and every file written, byte for byte), runs the library's tests built for
-# Windows, starts the window, presses "Mehet" and opens the history, and
-# uninstalls silently. Screenshots and logs stay in build/windows/check/.
+# Windows (ctest --preset windows-tests), starts the window, presses "Mehet"
+# and opens the history, and uninstalls silently. Screenshots and logs stay in build/windows/check/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -117,15 +117,25 @@ for entry in "${cases[@]}"; do
 done
 
 # --- The library's tests, built for Windows ----------------------------------
-if [ -x "$ROOT/scripts/windows-tests.sh" ]; then
-    echo "== The library's tests under Wine"
-    if "$ROOT/scripts/windows-tests.sh" > "$CHECK/library-tests.log" 2>&1; then
-        pass "library tests: $(grep -E '^Under Wine:' "$CHECK/library-tests.log" | tail -n 1)"
-    else
-        tail -n 30 "$CHECK/library-tests.log"
-        fail "library tests under Wine (log: $CHECK/library-tests.log)"
-    fi
+echo "== The library's tests under Wine (ctest --preset windows-tests)"
+if { cmake --preset windows-tests && cmake --build --preset windows-tests &&
+    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1; then
+    pass "library tests: $(grep -E 'tests passed' "$CHECK/library-tests.log" | tail -n 1)"
+else
+    tail -n 30 "$CHECK/library-tests.log"
+    fail "library tests under Wine (log: $CHECK/library-tests.log)"
 fi
+# A test that cannot run on Windows skips itself and says why: each such
+# test with its reason, from ctest's log of the run.
+skipped_tests() {
+    [ -f "$1" ] || return 0
+    tr -d '\r' < "$1" | awk '
+        /^\[ RUN      \]/ { test = $4; reason = ""; skipping = 0; next }
+        skipping && /^\[  SKIPPED \]/ { print test ": " reason; skipping = 0; next }
+        skipping { reason = reason (reason == "" ? "" : " ") $0; next }
+        /: Skipped$/ { skipping = 1 }'
+}
+skipped_tests "$ROOT/build/windows-tests/Testing/Temporary/LastTest.log" | sed 's/^/      skipped: /'
 
 # --- The window ----------------------------------------------------------------
 echo "== The window"
