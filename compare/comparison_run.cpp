@@ -57,7 +57,10 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
     loadBoth({previousPath, lists.prevReport, previousName}, {currentPath, lists.curReport, currentName}, progress);
     progress.setPosition(10);
     if (!previousPath || !currentPath) {
-        messages.showMessage(needTwoTurns);
+        // A code mistyped or of another folder: the second line names the
+        // characters there are.
+        const auto unknown = unknownCharacterLine(folder, code);
+        messages.showMessage(unknown ? std::string(needTwoTurns) + "\n" + *unknown : std::string(needTwoTurns));
         return;
     }
     // A file that holds no section text would read as a report of nothing

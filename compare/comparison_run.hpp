@@ -25,6 +25,17 @@ struct ComparisonLists {
     TStringList& resultLines;
 };
 
+// The nine lists themselves, for a run that no window owns (the command
+// line, the party, the tests); the window keeps its own as fields.
+struct OwnComparisonLists {
+    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
+
+    ComparisonLists lists()
+    {
+        return {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines};
+    }
+};
+
 // Where the run shows its listing (the window's result memo).
 class ListingView {
 public:
@@ -46,7 +57,8 @@ std::int32_t turnBoxValue(std::string_view text);
 
 // One comparison: empties the memo, loads the reports of turns N-1 and N of the character,
 // refuses ("Két egymást követő fordulóra van szükségem!") when either is not
-// a regular file, and refuses with the error notATurnReport(), naming the
+// a regular file (with a second line naming the folder's characters when the
+// code has no report at all: unknownCharacterLine), and refuses with the error notATurnReport(), naming the
 // file, a report that has lines but no section text. Then extracts both,
 // subtracts the end-of-turn inventory of N-1 from the start-of-turn inventory
 // of N, shows the listing and saves it as the result file (its name spelled

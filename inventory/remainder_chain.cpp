@@ -16,7 +16,7 @@ namespace {
 // No step may act this near to either end of a window: more than the
 // longest text a step looks for, so nothing it finds reaches across.
 constexpr std::size_t margin = 16;
-// How far around the places where the last turn acted a turn looks again.
+// How far around the places where the last round acted a round looks again.
 constexpr std::size_t around = 2 * margin;
 
 constexpr bool marginExceedsEveryPatternBeforeTheCut()
@@ -176,7 +176,7 @@ std::vector<RemainderChain::Window> RemainderChain::windowsToLookAt()
     if (textStart_ >= end_)
         return windows;
     const std::uint32_t lastLive = previousLive(end_ - 1);
-    if (firstTurn_) {
+    if (firstRound_) {
         windows.push_back({textStart_, lastLive});
         return windows;
     }
@@ -205,7 +205,7 @@ std::vector<RemainderChain::Window> RemainderChain::windowsToLookAt()
     return merged;
 }
 
-// The text between the last window and this one is as the last turn left
+// The text between the last window and this one is as the last round left
 // it; a remark step that stopped there stops there again, unless the window
 // lies within the reach of the opening it stopped at: then the window takes
 // that opening in.
@@ -248,7 +248,7 @@ std::vector<RemainderChain::Window> RemainderChain::cleanWindows(std::vector<Win
             bool growRight = false;
             runSteps(window, running, growRight);
             const bool growLeft = window.first != textStart_ && window.text.closestToStart() < margin;
-            // A remark step that stopped in this window last turn and goes on
+            // A remark step that stopped in this window last round and goes on
             // now may act in the text after it.
             for (int remark = 0; remark < 2; ++remark)
                 growRight = growRight ||
@@ -379,7 +379,7 @@ std::optional<std::string_view> RemainderChain::clean(TStringList& lines, int in
         return std::nullopt;
     trim();
     writeBack(cleanWindows(windowsToLookAt()));
-    firstTurn_ = false;
+    firstRound_ = false;
     cutAndFinish(lines, index);
     return trimmed(cleaned_);
 }

@@ -15,13 +15,31 @@
 
 namespace varnok {
 
-// Cleans a ") " remainder and each remainder cut from it in turn, with the
-// results of the step table, in time that grows with the line, not with the
-// line times its entries. Each turn of cleaning acts again only where the
-// turn before acted (and at the new start); elsewhere the text is what the
-// last turn left, which the steps leave as it is. A long line whose far end
-// every turn changes (a remark opening nested deep behind many entries) then
-// costs a little per turn instead of the whole rest of the line.
+// A line of many entries is cleaned in rounds: each round runs the steps on
+// one line of the pass, and its ") " cut inserts the rest of the line as the
+// next line, which the next round cleans again. One worked line:
+//
+//     [be[benne nne ) [be[benne nne ) x
+//
+//   round 1, the whole line: the replacement of "[benne " removes both that
+//     it finds, which joins "[be" and "nne " twice into
+//         [benne ) [benne ) x
+//     and the cut after the first ") " keeps "[benne )" and inserts
+//     "[benne ) x" as the next line;
+//   round 2, "[benne ) x": the same replacement now finds the "[benne "
+//     that round 1 joined, leaving ") x", which the cut divides into ")"
+//     and "x";
+//   round 3, "x": no step changes it.
+//
+// The pass gives "[benne )", ")" and "x". Round 2 changed the text only
+// where round 1 had acted; the rest was as round 1 left it, and the steps
+// leave such text alone. The chain builds on that: it cleans a ") "
+// remainder and each remainder cut from it, each round looking again only
+// where the round before acted (and at the new start), with the results of
+// the step table, in time that grows with the line, not with the line times
+// its entries. A long line whose far end every round changes (a remark
+// opening nested deep behind many entries) then costs a little per round
+// instead of the whole rest of the line.
 //
 // The chain keeps the text itself. The remainder lines it inserts share the
 // bytes of the first remainder from their cut on instead of holding a fresh
@@ -35,7 +53,7 @@ public:
     // True when line index is the remainder this chain inserted last.
     bool holds(const TStringList& lines, int index) const;
     // Cleans the line at index, which the chain holds (or starts on), and
-    // inserts what its ") " cut leaves after it. Nothing when this turn needs
+    // inserts what its ") " cut leaves after it. Nothing when this round needs
     // the full cleaning (a tag may have formed): exactText() then gives the
     // line's text. The cleaned text stays valid until the next call.
     std::optional<std::string_view> clean(TStringList& lines, int index);
@@ -45,13 +63,13 @@ public:
 private:
     static constexpr std::uint32_t none = ~std::uint32_t{0};
 
-    // Where the remark steps (two of them) stand at some place of a turn.
+    // Where the remark steps (two of them) stand at some place of a round.
     struct RemarkState {
         bool blocked[2] = {false, false};
         std::uint32_t blocker[2] = {none, none};
     };
 
-    // A piece of the text looked at again in a turn.
+    // A piece of the text looked at again in a round.
     struct Window {
         std::uint32_t first; // its first and last live bytes
         std::uint32_t last;
@@ -90,10 +108,10 @@ private:
     std::uint32_t lineStart_ = 0; // where the line the chain holds starts
     std::uint32_t textStart_ = 0; // its first live byte after trimming
     std::uint32_t end_;           // past its last byte
-    bool firstTurn_ = true;
-    std::vector<TracedText::Action> actions_; // where the last turn acted
-    std::uint32_t blocker_[2] = {none, none}; // where the last turn's remark steps stopped, if they did
-    bool madeAngles_ = false;                 // the last turn put in a "<" or ">"
+    bool firstRound_ = true;
+    std::vector<TracedText::Action> actions_; // where the last round acted
+    std::uint32_t blocker_[2] = {none, none}; // where the last round's remark steps stopped, if they did
+    bool madeAngles_ = false;                 // the last round put in a "<" or ">"
     bool trimmedEnd_ = false;
 
     int heldIndex_ = -1;

@@ -51,7 +51,7 @@ std::optional<std::string_view> RemainderShortcut::cleanByChain(TStringList& lin
     if (chain_ && chain_->holds(lines, index)) {
         if (const auto cleaned = chain_->clean(lines, index))
             return cleaned;
-        // A tag may have formed: this turn takes every step, on the exact text.
+        // A tag may have formed: this round takes every step, on the exact text.
         lines.replace(index, chain_->exactText());
     } else if (noted_ && noted_->changedBeforeTheCut && isNoted(lines, index)) {
         chain_ = RemainderChain::startOn(lines, index);

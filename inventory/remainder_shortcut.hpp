@@ -23,7 +23,7 @@ namespace varnok {
 // A remainder taken is cleaned one of two ways. When no step before the ") "
 // cut would change it or any piece of it, those steps are passed over and it
 // is cut at once. Otherwise a RemainderChain cleans it and each remainder cut
-// from it, looking again only where the turn before acted, until a tag may
+// from it, looking again only where the round before acted, until a tag may
 // have formed (a "<" before a ">"): that line gets every step.
 class RemainderShortcut {
 public:

@@ -21,7 +21,7 @@ namespace varnok {
 // category headings removed), then trimmed again. Each cut inserts what
 // follows it as a new line right after the line cleaned (the ") " remainder
 // first in the list, so the pieces stand in their order), to be cleaned in
-// its own turn. The line itself keeps its raw text.
+// its own round. The line itself keeps its raw text.
 //
 // One cleaner serves one pass over a report, so that its remainder shortcut
 // can clean long chains of ") " remainders in linear time.

@@ -3,6 +3,8 @@
 
 #include "report/scratch_file.hpp"
 
+#include "storage/per_thread.hpp"
+
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -52,11 +54,13 @@ std::filesystem::path candidateName(const std::filesystem::path& target, std::ui
     return name;
 }
 
-std::uint64_t randomNumber()
-{
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator();
-}
+// Each thread draws from a generator of its own: two comparisons may save
+// their result files at once (the window's and one in the background).
+struct ScratchNames {
+    std::mt19937_64 generator{std::random_device{}()};
+};
+
+std::uint64_t randomNumber() { return perThread<ScratchNames>().generator(); }
 
 constexpr int attempts = 100;
 

@@ -3,10 +3,17 @@
 
 #include "report/turn_reports.hpp"
 
+#include "report/cp1250.hpp"
+#include "report/error.hpp"
+#include "report/name_comparison.hpp"
 #include "report/text_ops.hpp"
 #include "report/whole_number.hpp"
 
+#include <algorithm>
+
 namespace varnok {
+
+using namespace varnok::literals;
 
 std::string reportName(std::string_view code, std::int32_t turn)
 {
@@ -54,6 +61,24 @@ std::vector<std::string> codesOffered(const TStringList& lastTurns)
     for (int i = 0; i < lastTurns.count(); ++i)
         codes.emplace_back(piece(lastTurns.at(i), 1, 4));
     return codes;
+}
+
+std::optional<std::string> unknownCharacterLine(const ReportFolder& folder, std::string_view code)
+{
+    TStringList lastTurns;
+    try {
+        scanTurnReports(folder, lastTurns);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> codes = codesOffered(lastTurns);
+    if (codes.empty() ||
+        std::ranges::any_of(codes, [code](const std::string& one) { return compareNames(one, code) == 0; }))
+        return std::nullopt;
+    std::string line = std::string("Nincs ilyen karakter: "_cp) + std::string(code) + std::string(" (a mappában: "_cp);
+    for (std::size_t index = 0; index < codes.size(); ++index)
+        line += (index == 0 ? "" : ", ") + codes[index];
+    return line + ")";
 }
 
 } // namespace varnok

@@ -7,6 +7,7 @@
 #include "report/text_list.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,12 @@ void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns);
 
 // The first four characters of each entry of lastTurns, in list order.
 std::vector<std::string> codesOffered(const TStringList& lastTurns);
+
+// For a code that no turn report of folder has (letter case aside), the line
+// that names it and the folder's characters in the order the window offers
+// them: "Nincs ilyen karakter: XXXX (a mappában: TARK, ZSUZ)". Nothing when
+// the code has a report, when the folder holds none (there is no character
+// to name), or when the scan fails on a name (the list would be partial).
+std::optional<std::string> unknownCharacterLine(const ReportFolder& folder, std::string_view code);
 
 } // namespace varnok

@@ -9,7 +9,9 @@
 #include "history/history_csv.hpp"
 #include "history/turn_difference.hpp"
 #include "history/turn_history.hpp"
+#include "report/cp1250.hpp"
 #include "report/error.hpp"
+#include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
 #include <algorithm>
@@ -23,28 +25,33 @@
 namespace varnok {
 namespace {
 
+using namespace varnok::literals;
+
 // At most 79 columns, so that an 80-column console (cmd.exe's old default)
 // wraps no line.
-constexpr std::string_view usage = R"(Usage:
-  varnok                open the window in the current folder
-  varnok FOLDER         open the window in FOLDER
-  varnok compare [--folder DIR] CODE TURN
-      compare turn TURN of character CODE with the turn before it, as
-      "Mehet" does: write CODE_<TURN-1>-<TURN>.txt and print the listing
-  varnok history [--folder DIR] [--spreadsheet] CODE
-      print every turn's inventory of CODE as CSV; --spreadsheet: for a
-      spreadsheet set to Hungarian (UTF-8 with a byte order mark, ";"
-      between fields)
-  varnok history [--folder DIR] --from A --to B CODE
-      print what changed from the end of turn A to the end of turn B, as a
-      listing like the comparison's (not what "Mehet" subtracts: both are
-      end-of-turn inventories)
-  varnok --help         show this help
-  varnok --version      show the version, and those of Qt and ICU
+constexpr std::string_view usage = R"(Használat: varnok [MAPPA]
+     vagy: varnok compare [--folder MAPPA] KÓD FORDULÓ
+     vagy: varnok history [--folder MAPPA] [--spreadsheet] KÓD
+     vagy: varnok history [--folder MAPPA] --from A --to B KÓD
+     vagy: varnok help | --help | --version
 
-DIR is the folder of the turn reports (the current folder when not given).
-Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
-)";
+Parancs nélkül megnyílik az ablak a MAPPA mappában (enélkül a mostaniban).
+  compare         A KÓD karakter FORDULÓ. fordulóját veti össze az előzővel,
+                  ahogy a "Mehet": megírja a KÓD_<FORDULÓ-1>-<FORDULÓ>.txt
+                  fájlt, és kiírja a listát.
+  history         CSV-ként kiírja a KÓD karakter készletét minden forduló
+                  végén; --spreadsheet: magyarra állított táblázatkezelőnek
+                  (UTF-8 BOM-mal, a mezők között ";").
+  history --from A --to B
+                  Kiírja, mi változott az A. forduló végétől a B. forduló
+                  végéig, az összevetés listájához hasonlóan (de nem azt, amit
+                  a "Mehet" kivon: mindkét oldal forduló végi készlet).
+  --folder MAPPA  A fordulójelentések mappája (enélkül a mostani mappa).
+  help, --help    Kiírja ezt a súgót.
+  --version       Kiírja a változatot, a Qt és az ICU változatát is.
+
+Kilépési kód: 0 kész, 1 elutasítva vagy hiba, 2 hibás parancssor.
+)"_cp;
 
 constexpr int done = 0;
 constexpr int failed = 1;
@@ -68,11 +75,25 @@ constexpr OptionRule optionRules[] = {
     {"--to", true},
 };
 
-// A wrong command line: why, then the usage, on standard error.
-int refuseCommandLine(std::ostream& err, std::string_view why)
+// What is wrong: the program's text (code page 1250), then what it is about
+// as the user typed it (the terminal's encoding), for example "Nincs ilyen
+// kapcsoló: " and "--bogus".
+struct Complaint {
+    std::string why;
+    std::string what;
+};
+
+// A wrong command line: the complaint, then the usage, on standard error.
+int refuseCommandLine(std::ostream& err, const TerminalText& terminal, const Complaint& complaint)
 {
-    err << "varnok: " << why << "\n" << usage;
+    err << "varnok: " << terminal.fromProgram(complaint.why) << complaint.what << "\n" << terminal.fromProgram(usage);
     return wrongCommandLine;
+}
+
+// An option given without the value it takes.
+Complaint missingValue(std::string_view option)
+{
+    return {std::string("Hiányzik a kapcsoló értéke: "_cp), std::string(option)};
 }
 
 bool isOption(std::string_view argument)
@@ -82,7 +103,7 @@ bool isOption(std::string_view argument)
 }
 
 // Takes the option of optionRules at arguments[index] (and its value, moving
-// index past it) into options: nothing when it is none of them, a complaint
+// index past it) into options: nothing when it is none of them, the option
 // when its value is missing, the empty text when taken.
 std::optional<std::string> takeOption(const std::vector<std::string>& arguments, std::size_t& index,
                                       std::map<std::string, std::string, std::less<>>& options)
@@ -97,7 +118,7 @@ std::optional<std::string> takeOption(const std::vector<std::string>& arguments,
             continue;
         if (argument == rule.name) {
             if (++index == arguments.size())
-                return argument + " needs a value";
+                return argument;
             options[argument] = arguments[index];
             return std::string();
         }
@@ -111,7 +132,7 @@ std::optional<std::string> takeOption(const std::vector<std::string>& arguments,
 }
 
 // The folder option and the operands; a wrong argument's complaint otherwise.
-std::variant<CommandArguments, std::string> parseArguments(const std::vector<std::string>& arguments)
+std::variant<CommandArguments, Complaint> parseArguments(const std::vector<std::string>& arguments)
 {
     CommandArguments parsed;
     bool optionsEnded = false;
@@ -123,23 +144,29 @@ std::variant<CommandArguments, std::string> parseArguments(const std::vector<std
             optionsEnded = true;
         } else if (argument == "--folder") {
             if (++index == arguments.size())
-                return std::string("--folder needs a folder");
+                return missingValue(argument);
             parsed.folder = arguments[index];
         } else if (argument.starts_with("--folder=")) {
             parsed.folder = argument.substr(std::string_view("--folder=").size());
         } else if (const auto taken = takeOption(arguments, index, parsed.options)) {
             if (!taken->empty())
-                return *taken;
+                return missingValue(*taken);
         } else {
-            return "unknown option " + argument;
+            return Complaint{std::string("Nincs ilyen kapcsoló: "_cp), argument};
         }
     }
     return parsed;
 }
 
-int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message)
+// The message on standard error, each of its lines after "varnok: " (a
+// refusal's second line says which characters there are).
+int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message,
+               std::string_view typed = {})
 {
-    err << "varnok: " << terminal.fromProgram(cp1250Message) << "\n";
+    std::string_view rest = cp1250Message;
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
+        err << "varnok: " << terminal.fromProgram(rest.substr(0, end)) << "\n";
+    err << "varnok: " << terminal.fromProgram(rest) << typed << "\n";
     return failed;
 }
 
@@ -155,17 +182,28 @@ std::string placeOf(std::string_view file, int line)
     return place + ": ";
 }
 
+// A folder that holds no turn report at all, named as the window's box names
+// one; nothing when it holds one.
+std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const CommandArguments& arguments,
+                                              std::ostream& err, const TerminalText& terminal)
+{
+    if (!folder.turnReportNames().empty())
+        return std::nullopt;
+    return printError(err, terminal, "Ebben a mappában nincs fordulójelentés: "_cp, arguments.folder);
+}
+
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
                    const TerminalText& terminal)
 {
     const std::string code = terminal.toProgram(arguments.operands[0]);
     const std::string& turn = arguments.operands[1];
     if (!readWholeNumber(turn))
-        return refuseCommandLine(err, "TURN must be a whole number: " + turn);
+        return refuseCommandLine(err, terminal, {std::string("A forduló nem egész szám: "_cp), turn});
+    const ReportFolder folder(pathOfArgument(arguments.folder));
+    if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
+        return *refused;
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
-    const ComparisonLists lists{prevReport, curReport, prevStart,   prevEnd,    curStart,
-                                curEnd,     heldLines, changeLines, resultLines};
+    OwnComparisonLists lists;
     SilentProgress progress;
     KeptListing listing;
     KeptMessage refusal;
@@ -177,7 +215,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         out.flush();
     };
     try {
-        runComparison(ReportFolder(pathOfArgument(arguments.folder)), code, turn, lists, progress, listing, refusal);
+        runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
         const std::string place = placeOf(error.file(), error.line());
@@ -207,13 +245,15 @@ std::optional<int> turnColumn(const HistoryTable& table, std::int32_t turn, cons
             printError(err, terminal, placeOf(column.reportName, column.errorLine) + errorBoxText(column.error));
             return std::nullopt;
         }
-    err << "varnok: no turn report of " << arguments.operands[0] << " for turn " << turn << " in " << arguments.folder
-        << "\n";
+    // As the history window's table says it, and the file looked for.
+    printError(err, terminal,
+               std::string("Hiányzik a "_cp) + writeWholeNumber(turn) + std::string(". forduló jelentése: "_cp),
+               arguments.operands[0] + "_" + writeWholeNumber(turn) + ".htm");
     return std::nullopt;
 }
 
 // The turns of --from and --to; a complaint when either is not a whole number.
-std::variant<std::pair<std::int32_t, std::int32_t>, std::string> differenceTurns(const CommandArguments& arguments)
+std::variant<std::pair<std::int32_t, std::int32_t>, Complaint> differenceTurns(const CommandArguments& arguments)
 {
     std::int32_t turns[2] = {};
     for (int side = 0; side < 2; ++side) {
@@ -221,7 +261,7 @@ std::variant<std::pair<std::int32_t, std::int32_t>, std::string> differenceTurns
         const std::string& text = arguments.options.find(option)->second;
         const auto turn = readWholeNumber(text);
         if (!turn)
-            return option + " must be a whole number: " + text;
+            return Complaint{"A " + option + std::string(" értéke nem egész szám: "_cp), text};
         turns[side] = *turn;
     }
     return std::pair{turns[0], turns[1]};
@@ -249,20 +289,25 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     const bool hasTo = arguments.options.contains("--to");
     std::optional<std::pair<std::int32_t, std::int32_t>> turns;
     if (hasFrom != hasTo)
-        return refuseCommandLine(err, "history: --from and --to go together");
+        return refuseCommandLine(err, terminal, {std::string("A --from és a --to csak együtt adható meg."_cp), {}});
     if (hasFrom && arguments.options.contains("--spreadsheet"))
-        return refuseCommandLine(err, "history: --spreadsheet is for the CSV, not for --from and --to");
+        return refuseCommandLine(err, terminal,
+                                 {std::string("A --spreadsheet a CSV-hez való, a --from és a --to mellé nem."_cp), {}});
     if (hasFrom) {
         auto parsed = differenceTurns(arguments);
-        if (const auto* complaint = std::get_if<std::string>(&parsed))
-            return refuseCommandLine(err, *complaint);
+        if (const auto* complaint = std::get_if<Complaint>(&parsed))
+            return refuseCommandLine(err, terminal, *complaint);
         turns = std::get<0>(parsed);
     }
     const std::string code = terminal.toProgram(arguments.operands[0]);
-    const auto table = buildHistory(ReportFolder(pathOfArgument(arguments.folder)), code);
+    const ReportFolder folder(pathOfArgument(arguments.folder));
+    const auto table = buildHistory(folder, code);
     if (!table || table->columns.empty()) {
-        err << "varnok: no turn reports of " << arguments.operands[0] << " in " << arguments.folder << "\n";
-        return failed;
+        if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
+            return *refused;
+        if (const auto unknown = unknownCharacterLine(folder, code))
+            return printError(err, terminal, *unknown);
+        return printError(err, terminal, "Nincs fordulójelentés ehhez a karakterhez: "_cp, arguments.operands[0]);
     }
     if (turns)
         return printTurnDifference(*table, *turns, arguments, out, err, terminal);
@@ -293,6 +338,33 @@ std::optional<std::string> foreignOption(const Command& command, const CommandAr
     return std::nullopt;
 }
 
+// What keeps every command from the folder, worded as the window's boxes: a
+// folder that is not there would otherwise read as a folder without the two
+// reports, and the refusal would point the user the wrong way. Nothing when
+// it can be read.
+std::optional<std::string> folderComplaint(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return std::string("Nincs ilyen mappa: "_cp);
+    if (std::filesystem::directory_iterator(folder, error); error)
+        return std::string("A mappa nem olvasható: "_cp);
+    return std::nullopt;
+}
+
+// A first argument that is a path ("./compare", "/home/jatekos/fordulok") is a
+// folder for the window, which says what is wrong with one that is not there;
+// a bare word is a folder only when there is one of that name.
+bool opensTheWindow(const std::vector<std::string>& arguments)
+{
+    const std::filesystem::path first = pathOfArgument(arguments[0]);
+    std::error_code error;
+    if (std::filesystem::is_directory(first, error))
+        return true;
+    // A folder takes no more words after it ("comapre TARK 13").
+    return arguments.size() == 1 && (first.has_parent_path() || first.has_root_path());
+}
+
 } // namespace
 
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -301,8 +373,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
     if (arguments.empty() || arguments[0] == "--launcher")
         return std::nullopt;
     const std::string& first = arguments[0];
-    if (first == "--help" || first == "-h") {
-        out << usage;
+    if (first == "--help" || first == "-h" || first == "help") {
+        out << terminal.fromProgram(usage);
         return done;
     }
     if (first == "--version") {
@@ -313,22 +385,19 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         if (first != command.word)
             continue;
         auto parsed = parseArguments(arguments);
-        if (const auto* complaint = std::get_if<std::string>(&parsed))
-            return refuseCommandLine(err, *complaint);
+        if (const auto* complaint = std::get_if<Complaint>(&parsed))
+            return refuseCommandLine(err, terminal, *complaint);
         const auto& commandArguments = std::get<CommandArguments>(parsed);
+        const std::string word(command.word);
         if (const auto foreign = foreignOption(command, commandArguments))
-            return refuseCommandLine(err, std::string(command.word) + ": unknown option " + *foreign);
+            return refuseCommandLine(err, terminal,
+                                     {"A " + word + std::string(" parancsnak nincs ilyen kapcsolója: "_cp), *foreign});
         if (commandArguments.operands.size() < command.operands)
-            return refuseCommandLine(err, std::string(command.word) + ": missing argument");
+            return refuseCommandLine(err, terminal, {std::string("Kevés az adat a parancshoz: "_cp), word});
         if (commandArguments.operands.size() > command.operands)
-            return refuseCommandLine(err, std::string(command.word) + ": too many arguments");
-        // A folder that is not there would otherwise read as a folder without
-        // the two reports, and the refusal would point the user the wrong way.
-        std::error_code error;
-        if (!std::filesystem::is_directory(pathOfArgument(commandArguments.folder), error)) {
-            err << "varnok: no such folder: " << commandArguments.folder << "\n";
-            return failed;
-        }
+            return refuseCommandLine(err, terminal, {std::string("Túl sok az adat a parancshoz: "_cp), word});
+        if (const auto why = folderComplaint(pathOfArgument(commandArguments.folder)))
+            return printError(err, terminal, *why, commandArguments.folder);
         try {
             return command.run(commandArguments, out, err, terminal);
         } catch (const std::exception& error) {
@@ -337,12 +406,10 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         }
     }
     if (first.starts_with("-"))
-        return refuseCommandLine(err, "unknown option " + first);
-    // A mistyped command ("comapre TARK 13") is no folder to open: a folder
-    // takes no more words after it.
-    std::error_code error;
-    if (arguments.size() > 1 && !std::filesystem::is_directory(pathOfArgument(first), error))
-        return refuseCommandLine(err, "unknown command " + first);
+        return refuseCommandLine(err, terminal, {std::string("Nincs ilyen kapcsoló: "_cp), first});
+    // A mistyped command ("compre", "comapre TARK 13") is no folder to open.
+    if (!opensTheWindow(arguments))
+        return refuseCommandLine(err, terminal, {"Nincs ilyen parancs: ", first});
     return std::nullopt; // a folder to open in the window
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/controls/drop_down_list.hpp"
 
+#include <QContextMenuEvent>
 #include <QSignalBlocker>
 
 namespace varnok {
@@ -24,5 +25,7 @@ void DropDownList::showPopup()
     emit droppedDown();
     QComboBox::showPopup();
 }
+
+void DropDownList::contextMenuEvent(QContextMenuEvent* event) { event->ignore(); }
 
 } // namespace varnok

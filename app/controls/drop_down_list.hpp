@@ -18,6 +18,9 @@ public:
     void setChoiceSilently(int index);
     void showPopup() override;
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 signals:
     void changed();
     void droppedDown();

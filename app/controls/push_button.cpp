@@ -3,6 +3,8 @@
 
 #include "app/controls/push_button.hpp"
 
+#include "app/controls/keyboard_use.hpp"
+
 #include <QKeyEvent>
 
 namespace varnok {
@@ -13,7 +15,7 @@ void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (enter && plain && !event->isAutoRepeat()) {
+    if (enter && plain && !isKeyRepeat(*event)) {
         click();
         event->accept();
         return;

@@ -4,6 +4,7 @@
 #include "app/desktop/folder_names.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace varnok {
@@ -11,6 +12,15 @@ namespace varnok {
 QString folderText(const std::filesystem::path& folder)
 {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+QString nativePath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.native().c_str());
+#endif
 }
 
 std::filesystem::path folderPath(const QString& folder) { return QFileInfo(folder).filesystemFilePath(); }

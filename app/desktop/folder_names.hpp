@@ -13,6 +13,10 @@ namespace varnok {
 // The folder's absolute path as the window shows it.
 QString folderText(const std::filesystem::path& folder);
 
+// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
+// from its UTF-16 on Windows.
+QString nativePath(const std::filesystem::path& path);
+
 // The path of a folder the user named in the window or on the command line.
 std::filesystem::path folderPath(const QString& folder);
 

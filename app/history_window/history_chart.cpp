@@ -7,6 +7,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -14,7 +15,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace varnok {
 namespace {
@@ -78,27 +78,41 @@ QValueAxis* countScale(const QString& title, const QColor& colour)
     return scale;
 }
 
-// The step between a scale's marks: 1, 2, 5, 10, 20, 50 and so on, the
-// first that cuts span into at most five steps.
-qreal wholeStep(qreal span)
+// The first of 1, 2, 5, 10, 20, 50 and so on that is at least least.
+qreal roundStep(qreal least)
 {
     for (qreal power = 1;; power *= 10)
         for (const qreal factor : {1, 2, 5})
-            if (span <= 5 * factor * power)
+            if (least <= factor * power)
                 return factor * power;
 }
 
+// The step between a scale's marks: the first round step that cuts span
+// into at most five steps.
+qreal wholeStep(qreal span) { return roundStep(span / 5); }
+
+// Points drawn closer than this many pixels run into a band: their markers
+// are left out and the line alone shows the turns.
+constexpr qreal markerRoom = 12;
+
+// Below this height the legend and the scales' titles would leave the plot
+// a sliver: they give way (the accessible description still names every
+// line and scale, and the scales' numbers keep their colours).
+constexpr int roomyHeight = 240;
+
 // Counts are whole: the marks stand at whole, distinct numbers from 0 (a
 // count of 0 or 1 reads "0" and "1", never "0, 0, 1, 1" at fractions), with
-// a tenth of room above the highest count.
-void setCountRange(QValueAxis* scale, std::pair<qreal, qreal> values)
+// a tenth of room above the highest count. Gives the step between the marks.
+qreal setCountRange(QValueAxis* scale, std::pair<qreal, qreal> values)
 {
     const qreal lowest = std::min<qreal>(0, values.first);
     const qreal highest = std::max<qreal>(1, values.second);
     scale->setRange(lowest, highest + (highest - lowest) / 10);
     scale->setTickType(QValueAxis::TicksDynamic);
     scale->setTickAnchor(0);
-    scale->setTickInterval(wholeStep(highest - lowest));
+    const qreal step = wholeStep(highest - lowest);
+    scale->setTickInterval(step);
+    return step;
 }
 
 // What a line shows, for a screen reader: its name and scale, then its
@@ -150,8 +164,10 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent)
     // moves, and repainting only what changed left old points behind.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    setMinimumHeight(260);
+    setMinimumHeight(80); // a small or scaled screen gives the table the room first
     setAccessibleName(QStringLiteral("Grafikon"));
+    roomyMargins_ = chart()->margins();
+    connect(chart(), &QChart::plotAreaChanged, this, &HistoryChart::thin);
 }
 
 void HistoryChart::setTable(const HistoryTable& table)
@@ -175,6 +191,7 @@ void HistoryChart::clear()
     for (auto& line : pieces_)
         line.clear();
     scales_ = {};
+    turns_ = nullptr;
     marks_.clear();
     setAccessibleDescription(QString());
 }
@@ -185,7 +202,7 @@ void HistoryChart::showRow(int row)
     if (!table_ || table_->rows.empty() || table_->columns.empty())
         return;
     QChart* shown = chart();
-    auto* turns = new QValueAxis;
+    auto* turns = turns_ = new QValueAxis;
     turns->setTitleText(QStringLiteral("Forduló"));
     turns->setLabelFormat(QStringLiteral("%d"));
     shown->addAxis(turns, Qt::AlignBottom);
@@ -194,12 +211,13 @@ void HistoryChart::showRow(int row)
     turns->setRange(first - 0.5, last + 0.5);
     turns->setTickType(QValueAxis::TicksDynamic);
     turns->setTickAnchor(0);
-    turns->setTickInterval(std::max<qreal>(1, std::ceil((last - first + 1) / 12)));
+    turns->setTickInterval(1);
 
     const QString moneyName = QStringLiteral("Pénz (arany)");
     scales_[money] = countScale(moneyName, lineColours[money]);
     shown->addAxis(scales_[money], Qt::AlignLeft);
-    setCountRange(scales_[money], drawLine(money, HistoryTable::moneyRow, moneyName, scales_[money]));
+    countSteps_[money] =
+        setCountRange(scales_[money], drawLine(money, HistoryTable::moneyRow, moneyName, scales_[money]));
     if (row > HistoryTable::moneyRow && row < static_cast<int>(table_->rows.size())) {
         const QString name = toQString(table_->rows[static_cast<std::size_t>(row)].name);
         scales_[chosen] = countScale(name, lineColours[chosen]);
@@ -207,7 +225,7 @@ void HistoryChart::showRow(int row)
         // the first's reads as doubled lines.
         scales_[chosen]->setGridLineVisible(false);
         shown->addAxis(scales_[chosen], Qt::AlignRight);
-        setCountRange(scales_[chosen], drawLine(chosen, row, name, scales_[chosen]));
+        countSteps_[chosen] = setCountRange(scales_[chosen], drawLine(chosen, row, name, scales_[chosen]));
     }
     markUnread(turns, scales_[money]);
     for (QLineSeries* piece : pieces_[money])
@@ -215,7 +233,73 @@ void HistoryChart::showRow(int row)
     for (QLineSeries* piece : pieces_[chosen])
         piece->attachAxis(turns);
     describe(moneyName, row);
+    fitToHeight();
+    thin();
 }
+
+void HistoryChart::resizeEvent(QResizeEvent* event)
+{
+    fitToHeight();
+    QChartView::resizeEvent(event);
+}
+
+void HistoryChart::fitToHeight()
+{
+    const bool roomy = height() >= roomyHeight;
+    QChart& shown = *chart();
+    if (shown.legend()->isVisible() != roomy)
+        shown.legend()->setVisible(roomy);
+    for (QAbstractAxis* axis : shown.axes())
+        if (axis->isTitleVisible() != roomy)
+            axis->setTitleVisible(roomy);
+    const QMargins margins = roomy ? roomyMargins_ : QMargins(4, 4, 4, 4);
+    if (shown.margins() != margins)
+        shown.setMargins(margins);
+}
+
+// A long history on a narrow plot: a marker at each point only where the
+// points stand well apart, and a turn's number only as often as the numbers
+// fit side by side with room between them (at round steps: 1, 2, 5, 10, …),
+// so that 300 turns read as a line over a readable scale. A turn alone
+// between two breaks keeps its marker: without it, it would not show.
+void HistoryChart::thin()
+{
+    const qreal width = chart()->plotArea().width();
+    if (!turns_ || width <= 0)
+        return;
+    const qreal perTurn = width / (turns_->max() - turns_->min());
+    const bool markers = perTurn >= markerRoom;
+    for (const auto& line : pieces_)
+        for (QLineSeries* piece : line)
+            if (const bool visible = markers || piece->count() == 1; piece->pointsVisible() != visible)
+                piece->setPointsVisible(visible);
+    const QFontMetricsF metrics(turns_->labelsFont());
+    const qreal widest = std::max(metrics.horizontalAdvance(QString::number(qRound(turns_->min()))),
+                                  metrics.horizontalAdvance(QString::number(qRound(turns_->max()))));
+    const qreal step = roundStep(2 * widest / perTurn);
+    if (turns_->tickInterval() != step)
+        turns_->setTickInterval(step);
+    // A short plot: the counts' marks at most one to a label's height and a half.
+    const qreal height = chart()->plotArea().height();
+    for (const Line line : {money, chosen}) {
+        QValueAxis* scale = scales_[line];
+        if (!scale || height <= 0)
+            continue;
+        const qreal perCount = height / (scale->max() - scale->min());
+        const qreal least = 1.5 * QFontMetricsF(scale->labelsFont()).height() / perCount;
+        const qreal countStep = std::max(countSteps_[line], roundStep(least));
+        if (scale->tickInterval() != countStep)
+            scale->setTickInterval(countStep);
+    }
+}
+
+bool HistoryChart::markersShown(Line line) const
+{
+    return std::any_of(pieces_[line].begin(), pieces_[line].end(),
+                       [](const QLineSeries* piece) { return piece->pointsVisible() && piece->count() > 1; });
+}
+
+QValueAxis* HistoryChart::turnScale() const { return turns_; }
 
 void HistoryChart::describe(const QString& moneyName, int row)
 {

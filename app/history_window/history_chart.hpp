@@ -25,7 +25,10 @@ namespace varnok {
 // was read counts 0. Missing and failed turns stand as hatched bands, as in
 // the table, with a mark on the turn axis. The counts' scales mark whole
 // numbers only. The accessible description says in words what is drawn: each
-// line with its count at each turn, and the turns marked.
+// line with its count at each turn, and the turns marked. A long history
+// on a narrow plot draws its lines without a marker at each point, and
+// numbers the turns only as often as the numbers fit; a short one (a small
+// or scaled screen) leaves out its legend and the scales' titles.
 class HistoryChart : public QChartView {
     Q_OBJECT
 public:
@@ -44,9 +47,15 @@ public:
     // or failed.
     QList<QList<QPointF>> pieces(Line line) const;
     QValueAxis* scaleOf(Line line) const;
+    QValueAxis* turnScale() const;
+    // Whether a line's pieces of more than one point show a marker at each.
+    bool markersShown(Line line) const;
     QList<qreal> markedTurns(ColumnKind kind) const;
     // The legend's visible entries, top to bottom, left to right.
     QStringList legendEntries() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void clear();
@@ -54,11 +63,16 @@ private:
     std::pair<qreal, qreal> drawLine(Line line, int row, const QString& name, QValueAxis* scale);
     void markUnread(QValueAxis* turns, QValueAxis* scale);
     void describe(const QString& moneyName, int row);
+    void thin();
+    void fitToHeight();
 
     const HistoryTable* table_ = nullptr;
     std::vector<bool> readSomething_; // per column: a report from which something was read
     std::array<std::vector<QLineSeries*>, 2> pieces_;
     std::array<QValueAxis*, 2> scales_{};
+    std::array<qreal, 2> countSteps_{}; // each scale's step for its counts, before a short plot thins it
+    QValueAxis* turns_ = nullptr;
+    QMargins roomyMargins_; // the chart's own
     std::vector<std::pair<ColumnKind, QList<qreal>>> marks_;
 };
 

@@ -41,6 +41,9 @@ HistoryDifference::HistoryDifference(std::string code, QWidget* parent) : QWidge
     listing->setReadOnly(true);
     listing->setLineWrapMode(QPlainTextEdit::NoWrap);
     listing->setFont(fixedPitchFont()); // the numbers stand in a column
+    // A line at least, and no more asked of a small or scaled screen, where
+    // the table above takes the room first.
+    listing->setMinimumHeight(listing->fontMetrics().lineSpacing() + 2 * listing->frameWidth() + 8);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(fromLabel);
@@ -51,6 +54,7 @@ HistoryDifference::HistoryDifference(std::string code, QWidget* parent) : QWidge
     choices->addWidget(copyButton);
     choices->addWidget(saveButton);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(choices);
     layout->addWidget(comparedLabel);
     layout->addWidget(listing, 1);

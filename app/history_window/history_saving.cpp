@@ -9,6 +9,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace varnok {
 
 bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view bytes)
@@ -21,6 +23,16 @@ bool saveHistoryFile(QWidget* parent, const QString& path, std::string_view byte
     // The same words as a listing that cannot be saved: the path and why.
     MessageBoxes::showError(parent, saveFailureDetail(folderPath(path), opened));
     return false;
+}
+
+HistoryTable tableOfRows(const HistoryTable& table, std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    HistoryTable kept{table.columns, {}};
+    kept.rows.reserve(rows.size());
+    for (const int row : rows)
+        kept.rows.push_back(table.rows[static_cast<std::size_t>(row)]);
+    return kept;
 }
 
 } // namespace varnok

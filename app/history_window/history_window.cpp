@@ -7,26 +7,27 @@
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_saving.hpp"
-#include "app/history_window/history_watch.hpp"
+#include "app/history_window/history_table_view.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace varnok {
@@ -45,25 +47,22 @@ namespace {
 const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
                                 QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
 
-// A path as Qt names the file: from its bytes on POSIX (as Qt decodes them),
-// from its UTF-16 on Windows.
-QString nativePath(const std::filesystem::path& path)
+// What the window calls its character: the code, or for a history opened
+// with none chosen, what to do instead.
+QString characterTitle(const std::string& code)
 {
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
-#endif
+    return code.empty() ? QStringLiteral("nincs kiválasztott karakter") : toQString(code);
 }
 
 } // namespace
 
 HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)), code_(std::move(code)), model_(new HistoryModel(this)),
-      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new HistoryWatch(this))
+      filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new SettledReports(this))
 {
     buildControls();
     addClosingKeys();
+    addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
     connect(loader_, &HistoryLoader::cancelled, this,
@@ -72,8 +71,8 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
             [this](const QString& message) { showStopped(QStringLiteral("A mappa nem olvasható: ") + message); });
     // A change while the reports are read starts the reading again; the
     // reading under way is dropped, never delivered beside the new one.
-    connect(watch_, &HistoryWatch::changed, this, &HistoryWindow::readReportsIfChanged);
-    watch_->watchFolder(nativePath(folder_.directory()));
+    connect(watch_, &SettledReports::settled, this, &HistoryWindow::readReportsIfChanged);
+    watch_->watch(folder_.directory());
     readReports();
 }
 
@@ -83,7 +82,7 @@ void HistoryWindow::buildControls()
 {
     setObjectName(QStringLiteral("Tortenet"));
     // Named as the main window is: what is shown, then the folder.
-    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(toQString(code_), folderTitle(folder_.directory())));
+    setWindowTitle(QStringLiteral("Történet – %1 – %2").arg(characterTitle(code_), folderTitle(folder_.directory())));
     resize(900, 720);
     fitToScreen(*this); // 720 pixels and a frame are more than a 768-pixel laptop screen holds
 
@@ -99,10 +98,11 @@ void HistoryWindow::buildControls()
 
     statusLabel = new QLabel(QStringLiteral("Jelentések olvasása…"), this);
     statusLabel->setObjectName(QStringLiteral("historyStatus"));
+    statusLabel->setWordWrap(true); // a long line never widens the window past a small screen
     progress = new QProgressBar(this);
     cancelButton = new QPushButton(QStringLiteral("Mégse"), this);
 
-    tableView = new QTableView(this);
+    tableView = new HistoryTableView(this); // its names stay in sight beside the latest turns
     tableView->setObjectName(QStringLiteral("historyTable"));
     tableView->setModel(filter_);
     tableView->setSortingEnabled(true);
@@ -114,7 +114,9 @@ void HistoryWindow::buildControls()
     tableView->setWordWrap(false);
     tableView->setTextElideMode(Qt::ElideRight);
     tableView->setAccessibleName(QStringLiteral("Tárgyak fordulónként"));
+    tableView->setTabKeyNavigation(false); // Tab leaves the table; the arrows move among its cells
     chart = new HistoryChart(this);
+    chart->setFocusPolicy(Qt::NoFocus); // it takes no key, and would be a tab stop that shows no focus
     difference = new HistoryDifference(code_, this);
     tabs = new QTabWidget(this);
     tabs->addTab(chart, QStringLiteral("&Grafikon"));
@@ -135,15 +137,20 @@ void HistoryWindow::buildControls()
     status->addWidget(statusLabel, 1);
     status->addWidget(progress, 1);
     status->addWidget(cancelButton);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(tableView);
-    split->addWidget(tabs);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(tableView);
+    split_->addWidget(tabs);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 2);
+    split_->setChildrenCollapsible(false);
+    split_->installEventFilter(this); // its resizing shares it out again
+    connect(split_, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6); // every pixel goes to the table on a small screen
+    layout->setSpacing(4);
     layout->addLayout(tools);
     layout->addLayout(status);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
 
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
@@ -171,6 +178,21 @@ void HistoryWindow::addClosingKeys()
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(closing, &QAction::triggered, this, &QWidget::close);
     addAction(closing);
+}
+
+// The window's context menu, wherever no control has one of its own (the
+// table, the buttons, the chart): the window's buttons and its closing.
+void HistoryWindow::addWindowMenu()
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu menu(this);
+        for (QPushButton* button : {copyButton, saveButton})
+            menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
+        menu.addSeparator();
+        menu.addActions(actions());
+        menu.exec(mapToGlobal(at));
+    });
 }
 
 void HistoryWindow::readReportsIfChanged()
@@ -202,20 +224,7 @@ void HistoryWindow::showProgress(int reportsRead, int reportsTotal)
         statusLabel->setText(QStringLiteral("Jelentések olvasása: %1 / %2").arg(reportsRead).arg(reportsTotal));
 }
 
-void HistoryWindow::showLoadedTable()
-{
-    showHistory(loader_->takeTable());
-    watchReports();
-}
-
-void HistoryWindow::watchReports()
-{
-    QStringList files;
-    for (const HistoryColumn& column : model_->table().columns)
-        if (!column.path.empty())
-            files.append(nativePath(column.path));
-    watch_->watchFiles(files);
-}
+void HistoryWindow::showLoadedTable() { showHistory(loader_->takeTable()); }
 
 void HistoryWindow::showHistory(HistoryTable table)
 {
@@ -224,7 +233,8 @@ void HistoryWindow::showHistory(HistoryTable table)
     const std::string chosenName =
         current.isValid() ? model_->table().rows[static_cast<std::size_t>(model_->tableRow(current.row()))].name
                           : std::string();
-    const int chosenColumn = current.isValid() ? current.column() : 0;
+    // A history shown for the first time opens at its latest turn.
+    const int chosenColumn = current.isValid() ? current.column() : static_cast<int>(table.columns.size());
 
     model_->setTable(std::move(table));
     const HistoryTable& shown = model_->table();
@@ -237,7 +247,10 @@ void HistoryWindow::showHistory(HistoryTable table)
     saveButton->setEnabled(any);
     if (!any) {
         reportsStatus_.clear();
-        statusLabel->setText(QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
+        statusLabel->setText(
+            code_.empty() ? QStringLiteral("Nincs kiválasztott karakter: válasszon egyet a főablakban, "
+                                           "vagy mentse a jelentéseit a mappába (pl. ABCD_7.htm).")
+                          : QStringLiteral("Nincs fordulójelentés ehhez a karakterhez: %1").arg(toQString(code_)));
         return;
     }
     const auto reports = std::count_if(shown.columns.begin(), shown.columns.end(),
@@ -259,6 +272,7 @@ void HistoryWindow::showHistory(HistoryTable table)
     if (!chosen.isValid())
         chosen = filter_->index(0, 0);
     tableView->setCurrentIndex(chosen);
+    tableView->scrollTo(chosen);
     showChosenRow();
 }
 
@@ -296,6 +310,18 @@ void HistoryWindow::fitNameColumn()
 {
     if (namesWidth_ > 0)
         tableView->setColumnWidth(0, std::min(namesWidth_, tableView->viewport()->width() / 2));
+}
+
+// The rows are what the window is for: the table takes half of the window,
+// whatever the screen leaves it, and the chart the rest of the split; once
+// the user has moved the split, it stays theirs.
+void HistoryWindow::shareSplit()
+{
+    if (splitMoved_)
+        return;
+    const int whole = split_->height() - split_->handleWidth();
+    const int table = std::min(whole, height() / 2 + 1);
+    split_->setSizes({table, whole - table});
 }
 
 void HistoryWindow::compareSelectedTurns()
@@ -356,6 +382,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tableView->viewport() && event->type() == QEvent::Resize)
         fitNameColumn();
+    if (watched == split_ && event->type() == QEvent::Resize)
+        shareSplit();
     if (watched == tableView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();
@@ -364,17 +392,47 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HistoryWindow::copySelection() { QApplication::clipboard()->setText(selectionAsText()); }
+void HistoryWindow::copySelection()
+{
+    QApplication::clipboard()->setText(selectionAsText());
+    // A filter leaves the rows it hides out of the selection, and so out of
+    // the copy: the count line says so.
+    showCounts();
+    if (filter_->filtering() && !reportsStatus_.isEmpty())
+        statusLabel->setText(statusLabel->text() +
+                             QStringLiteral(" – a másolat csak a szűrt sorokat tartalmazza (az összeshez törölje a "
+                                            "szűrést)"));
+}
+
+std::vector<int> HistoryWindow::rowsShown() const
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(filter_->rowCount()));
+    for (int row = 0; row < filter_->rowCount(); ++row)
+        rows.push_back(model_->tableRow(filter_->mapToSource(filter_->index(row, 0)).row()));
+    return rows;
+}
 
 void HistoryWindow::saveCsv()
 {
     const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
+    // A filtered table saves the rows shown unless the user asks for all.
+    std::optional<SaveDialogs::Option> shownOnly;
+    if (filter_->filtering())
+        shownOnly = SaveDialogs::Option{QStringLiteral("Csak a szűrt sorok mentése (%1 / %2 sor, szűrés: „%3”); "
+                                                       "pipa nélkül az egész táblázat")
+                                            .arg(filter_->rowCount())
+                                            .arg(model_->rowCount())
+                                            .arg(filterEdit->text().trimmed()),
+                                        true};
     const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
-                                                                csvFilters, QStringLiteral("csv"));
+                                                                csvFilters, QStringLiteral("csv"), shownOnly);
     if (choice.path.isEmpty())
         return;
     const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(this, choice.path, historyCsv(model_->table(), format));
+    saveHistoryFile(
+        this, choice.path,
+        historyCsv(choice.optionChecked ? tableOfRows(model_->table(), rowsShown()) : model_->table(), format));
 }
 
 } // namespace varnok

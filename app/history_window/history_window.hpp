@@ -9,11 +9,13 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTabWidget;
 
@@ -24,7 +26,7 @@ class HistoryDifference;
 class HistoryFilter;
 class HistoryLoader;
 class HistoryModel;
-class HistoryWatch;
+class SettledReports;
 
 // "Történet": every turn report of one character at a glance. The reports
 // are read on a thread of their own while a bar shows how far it got and
@@ -33,10 +35,14 @@ class HistoryWatch;
 // what changed between the ends of two turns. The window follows the folder:
 // a report added, written or removed is read again. The rows can be filtered
 // by name and sorted by any column; the selection copies as tab-separated
-// text with its names and headings, and the table saves as CSV in two forms.
-// The names take at most half of the table, so that a long one never hides
-// the turns. Its title names the character and the folder; its parts carry
-// names for screen readers. Esc and Ctrl+W close it.
+// text with its names and headings, and the table (of a filtered one, the
+// rows shown, unless the user asks for all) saves as CSV in two forms. The
+// table opens at the latest turn with the names beside it and takes half of
+// the window's height; the names take at most half of its width, so that a
+// long one never hides the turns. Its title names the character and the
+// folder (or says that none was chosen); its parts carry names for screen
+// readers. Esc and Ctrl+W close it. Tab leaves the table; its context menu,
+// the window's, offers the buttons and the closing.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +75,9 @@ public:
     // selected counts, an empty field for a cell left out.
     QString selectionAsText() const;
     void copySelection();
-    // Asks where to save and in which form, and writes the table there as CSV.
+    // Asks where to save and in which form, and writes the table there as
+    // CSV: of a filtered table, the rows shown unless the dialog's check box
+    // is cleared.
     void saveCsv();
 
 protected:
@@ -78,6 +86,7 @@ protected:
 private:
     void buildControls();
     void addClosingKeys();
+    void addWindowMenu();
     void readReports();
     void readReportsIfChanged();
     void showProgress(int reportsRead, int reportsTotal);
@@ -86,18 +95,22 @@ private:
     void showCounts();
     void showChosenRow();
     void fitNameColumn();
+    void shareSplit();
     void compareSelectedTurns();
-    void watchReports();
+    // The table's rows the filter shows.
+    std::vector<int> rowsShown() const;
 
     ReportFolder folder_;
     std::string code_; // code page 1250
     HistoryModel* model_;
     HistoryFilter* filter_;
     HistoryLoader* loader_;
-    HistoryWatch* watch_;
-    QString reportsStatus_; // the count line's part about the reports
-    int namesWidth_ = 0;    // the width the names column's contents ask for
-    std::string readState_; // the reports as the latest reading found them (reportsState)
+    SettledReports* watch_;
+    QSplitter* split_ = nullptr;
+    bool splitMoved_ = false; // by the user: the split is then theirs
+    QString reportsStatus_;   // the count line's part about the reports
+    int namesWidth_ = 0;      // the width the names column's contents ask for
+    std::string readState_;   // the reports as the latest reading found them (reportsState)
 };
 
 } // namespace varnok

@@ -5,6 +5,7 @@
 
 #include "app/controls/drop_down_list.hpp"
 #include "app/controls/fixed_pitch_font.hpp"
+#include "app/controls/keyboard_use.hpp"
 #include "app/controls/message_boxes.hpp"
 #include "app/controls/push_button.hpp"
 #include "app/controls/qt_text.hpp"
@@ -13,10 +14,11 @@
 #include "app/desktop/folder_dialog.hpp"
 #include "app/desktop/folder_drop.hpp"
 #include "app/desktop/folder_names.hpp"
-#include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
 #include "app/desktop/screen_fit.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_windows.hpp"
+#include "app/main_window/listing_freshness.hpp"
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
 #include "app/memo/result_memo_accessible.hpp"
@@ -40,6 +42,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -89,6 +92,17 @@ QLabel* label(QWidget* parent, const char* name, std::string_view caption, QRect
     return created;
 }
 
+// An entry of the window's context menus; its shortcut works anywhere in the window.
+template <class Run>
+QAction* addEntry(QWidget& window, std::string_view text, const QKeySequence& key, Run run)
+{
+    auto* entry = new QAction(toQString(text), &window);
+    entry->setShortcut(key);
+    QObject::connect(entry, &QAction::triggered, &window, run);
+    window.addAction(entry);
+    return entry;
+}
+
 bool sameLines(const TStringList& a, const TStringList& b)
 {
     if (a.count() != b.count())
@@ -103,6 +117,7 @@ bool sameLines(const TStringList& a, const TStringList& b)
 
 TLista::TLista(ReportFolder folder, QWidget* parent) : QWidget(parent), folder_(std::move(folder))
 {
+    useKeyboardConventions();
     buildControls();
     buildContextMenu();
     followFolder();
@@ -185,41 +200,50 @@ void TLista::buildControls()
 bool TLista::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == fordszam || watched == Karszam) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1->click();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!isKeyRepeat(*key)) // a held Enter runs "Mehet" once
+                Button1->click();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+// The window's own entries, one line each, in the order the window's context
+// menu and the memo's show them.
 void TLista::buildContextMenu()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    folderAction = new QAction(toQString("Mappa választása…"_cp), this);
-    folderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(folderAction, &QAction::triggered, this, [this] { dispatch([this] { chooseFolder(); }); });
-    addAction(folderAction);
-
-    historyAction = new QAction(toQString("Történet…"_cp), this);
-    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(historyAction, &QAction::triggered, this, [this] { openHistory(chosenCode()); });
-    addAction(historyAction);
+    folderAction = addEntry(*this, "Mappa választása…"_cp, QKeySequence(Qt::CTRL | Qt::Key_O),
+                            [this] { dispatch([this] { chooseFolder(); }); });
+    historyAction =
+        addEntry(*this, "Történet…"_cp, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { openHistory(chosenCode()); });
+    aboutAction = addEntry(*this, "Névjegy…"_cp, QKeySequence(), [this] { openAboutBox(this); });
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
+    eredm->showEntriesOf(this);
 
-    aboutAction = new QAction(toQString("Névjegy…"_cp), this);
-    connect(aboutAction, &QAction::triggered, this, [this] { openAboutBox(this); });
-    addAction(aboutAction);
+    // Ctrl+Q ends the program from any of its windows; no menu shows it.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, [] { QApplication::closeAllWindows(); });
 }
 
-// The title names the folder, a drop opens another one, and a change in the
-// folder rescans it. A drop is taken up once the drag has ended, so that no
-// message box opens in the middle of it.
+// The title names the folder, a drop opens another one, and reports changed
+// in the folder, once quiet, rescan it and run again the listings made from
+// them (first, so that the memo follows its pair before the turn box moves).
+// A drop is taken up once the drag has ended, so that no message box opens
+// in the middle of it.
 void TLista::followFolder()
 {
-    watch_ = new FolderWatch(this);
-    connect(watch_, &FolderWatch::changed, this, [this] { dispatch([this] { rescanFolder(); }); });
+    watch_ = new SettledReports(this);
+    freshness_ = new ListingFreshness(
+        this, [this](const ListedPair& pair, MessageSink& messages) { return runPair(pair, messages); });
+    connect(watch_, &SettledReports::settled, this, [this] {
+        if (lastTurns)
+            dispatch([this] { freshness_->recheck(folder_); });
+        dispatch([this] { rescanFolder(); });
+    });
     drop_ = new FolderDrop(this);
     drop_->watch(this);
     connect(
@@ -272,19 +296,30 @@ void TLista::fordszamChange() { elozo->setText(QString::number(checkedSubtract(f
 
 void TLista::Button1Click()
 {
+    const ListedPair pair{chosenCode(), fromQString(fordszam->text())};
+    PlainMessageAdapter messages(this);
+    freshness_->noteRun(folder_, pair, [&] { return runPair(pair, messages); });
+}
+
+bool TLista::runPair(const ListedPair& pair, MessageSink& messages)
+{
     ProgressBarAdapter progress(*Progress);
-    // The title names the pair only while the memo shows its listing.
-    MemoAdapter memo(*eredm, [this, pair = ShownPair{chosenCode(), fordszam->text()}](bool listing) {
-        shownPair_ = listing ? std::optional(pair) : std::nullopt;
+    bool listed = false;
+    // The title names the pair only while the memo shows its listing and the
+    // boxes show its pair (a run again follows a pair the boxes have left).
+    MemoAdapter memo(*eredm, [this, &listed, shown = ShownPair{pair.code, toQString(pair.turnText)}](bool listing) {
+        listed = listing;
+        const bool inTheBoxes = shown.code == chosenCode() && shown.turnText == fordszam->text();
+        shownPair_ = listing && inTheBoxes ? std::optional(shown) : std::nullopt;
         showTitle();
     });
-    PlainMessageAdapter messages(this);
     const ComparisonLists lists{*prevReport, *curReport, *prevStart,   *prevEnd,    *curStart,
                                 *curEnd,     *heldLines, *changeLines, *resultLines};
     // The run works on its own copy of the folder and of its two inputs: a
     // folder chosen or rescanned meanwhile changes neither them nor its lists.
     const ReportFolder folder = folder_;
-    runComparison(folder, chosenCode(), fromQString(fordszam->text()), lists, progress, memo, messages);
+    runComparison(folder, pair.code, pair.turnText, lists, progress, memo, messages);
+    return listed;
 }
 
 HistoryWindow* TLista::openHistory(const std::string& code) { return showHistoryWindow(*this, folder_, code); }
@@ -331,7 +366,7 @@ void TLista::resizeEvent(QResizeEvent* /*event*/)
 void TLista::showFolder()
 {
     showTitle();
-    watch_->watch(folderText(folder_.directory()));
+    watch_->watch(folder_.directory());
 }
 
 // "Varnok – ~/fordulok", or "Varnok – TARK 12–13 – ~/fordulok" while the memo
@@ -378,6 +413,7 @@ void TLista::openFolder(const std::filesystem::path& directory)
     folder_ = std::move(chosen);
     *lastTurns = std::move(scanned);
     closeHistoryWindowsOutside(*this, folder_);
+    freshness_->forgetAll();
     // The listing belongs to the folder left.
     eredm->setPlainText(QString());
     shownPair_.reset();

@@ -26,7 +26,10 @@ namespace varnok {
 
 class DropDownList;
 class FolderDrop;
-class FolderWatch;
+class ListingFreshness;
+class MessageSink;
+class SettledReports;
+struct ListedPair;
 class ResultMemo;
 class SpinEdit;
 class HistoryWindow;
@@ -69,8 +72,9 @@ public:
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
 
-    // Entries of the window's context menu; their shortcuts work anywhere in
-    // the window.
+    // Entries of the window's context menu, and of the memo's after its text
+    // entries; their shortcuts work anywhere in the window. Ctrl+Q, in no
+    // menu, ends the program from any of its windows.
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
     QAction* aboutAction;   // "Névjegy…": the About box
@@ -101,8 +105,8 @@ protected:
 private:
     void buildControls();
     void buildContextMenu();
-    // Shrinks the window to the screen's free area and moves it so that all
-    // of it is on the screen; a window that fits stays where it is.
+    // Names the folder in the title, rescans it when it changes and opens a
+    // folder dropped on the window.
     void followFolder();
     // The ten lists in the order they are created and freed.
     std::array<std::unique_ptr<TStringList>*, 10> allLists();
@@ -110,6 +114,9 @@ private:
     void KarszamChange();
     void fordszamChange();
     void Button1Click();
+    // Runs the pair's comparison on the window's lists, its listing in the
+    // memo; whether it showed its listing.
+    bool runPair(const ListedPair& pair, MessageSink& messages);
     void FormClose();
 
     std::string chosenCode() const;
@@ -131,7 +138,8 @@ private:
     void dispatch(Handler handler);
 
     ReportFolder folder_;
-    FolderWatch* watch_ = nullptr;
+    SettledReports* watch_ = nullptr;
+    ListingFreshness* freshness_ = nullptr;
     FolderDrop* drop_ = nullptr;
     // The turn KarszamChange last put into the turn box: while the box still
     // shows it, a rescan may move it to the new highest turn.

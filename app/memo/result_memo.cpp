@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QtMath>
 
 #include <algorithm>
@@ -207,6 +208,19 @@ void ResultMemo::paste()
 
 bool ResultMemo::event(QEvent* event)
 {
+    // The view covers all but the frame: the focus is drawn on the frame, as
+    // the style draws the focus of the window's other controls.
+    if (event->type() == QEvent::Paint) {
+        QAbstractScrollArea::event(event);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.backgroundColor = palette().color(QPalette::Window);
+            QPainter painter(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+        return true;
+    }
     // Keys the memo uses are its own, not the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride && handlesKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -507,14 +521,22 @@ void ResultMemo::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(text("Select All"), QKeySequence::SelectAll, this, &ResultMemo::selectAll)
         ->setEnabled(text_.end() != TextPosition{});
-    menu.exec(event->globalPos());
+    if (entriesOwner_ && !entriesOwner_->actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(entriesOwner_->actions());
+    }
+    // From the keyboard the menu opens under the caret, kept inside the view.
+    const QPoint caret = cursorRect().bottomLeft();
+    const QPoint inView(std::clamp(caret.x(), 0, std::max(0, viewport()->width() - 1)),
+                        std::clamp(caret.y(), 0, std::max(0, viewport()->height() - 1)));
+    menu.exec(event->reason() == QContextMenuEvent::Keyboard ? viewport()->mapToGlobal(inView) : event->globalPos());
 }
 
 void ResultMemo::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     restartCaret();
-    viewport()->update();
+    update();
 }
 
 void ResultMemo::focusOutEvent(QFocusEvent* event)
@@ -522,7 +544,7 @@ void ResultMemo::focusOutEvent(QFocusEvent* event)
     QAbstractScrollArea::focusOutEvent(event);
     caretBlink_.stop();
     caretShown_ = false;
-    viewport()->update();
+    update();
 }
 
 void ResultMemo::timerEvent(QTimerEvent* event)

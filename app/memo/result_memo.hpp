@@ -15,9 +15,14 @@ namespace varnok {
 // wrap at their spaces within the view's width (a word longer than a row is
 // broken), with a vertical scroll bar only. It lays out and
 // paints only the rows in view, so a listing of any size (one line of
-// megabytes, hundreds of thousands of lines) shows at once. The user may
+// megabytes, hundreds of thousands of lines) shows at once: it is a widget of
+// its own because Qt's QPlainTextEdit, measured in its place, took 6.5 s to
+// wrap one 200,000-character line (growing faster than the length) and
+// 2.2 s to build the document of a 200,000-line listing, both before the
+// result file was written. The user may
 // select (mouse and keyboard), copy, cut, paste, edit the text and undo the
-// edits; Tab leaves it for the next control.
+// edits; Tab leaves it for the next control. Its context menu holds the
+// text's entries and, after them, the window's own (see showEntriesOf).
 class ResultMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -58,6 +63,10 @@ public:
     // Reverts the last edit, or makes the last reverted one again, and selects its text.
     void undo();
     void redo();
+
+    // The context menu ends with owner's actions (the window's own entries),
+    // as they stand when it opens; owner outlives the memo.
+    void showEntriesOf(const QWidget* owner) { entriesOwner_ = owner; }
 
 protected:
     bool event(QEvent* event) override;
@@ -146,6 +155,7 @@ private:
     bool caretShown_ = false;
     bool selectingWithMouse_ = false;
     QBasicTimer caretBlink_;
+    const QWidget* entriesOwner_ = nullptr;
 };
 
 } // namespace varnok

@@ -5,6 +5,7 @@
 
 #include "app/controls/message_boxes.hpp"
 #include "app/controls/qt_text.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/main_window/t_lista.hpp"
 #include "support/temp_dir.hpp"
 
@@ -29,6 +30,9 @@ class WindowTest : public testing::Test {
 protected:
     static constexpr std::string_view moneyOnly = "P\xE9nz:1 arany\r\n"; // "Pénz:" in code page 1250
     using Shown = std::pair<MessageBoxes::Kind, QString>;
+    // The reports' quiet period of the windows a test opens: short, so that
+    // the tests that follow the folder do not wait a second at each change.
+    static constexpr SettledReports::Milliseconds quietPeriod{100};
 
     TempDir dir;
     TempDir settingsDir; // the user's settings, kept from test to test nowhere
@@ -41,8 +45,13 @@ protected:
                            QString::fromStdString(settingsDir.path().string()));
         MessageBoxes::setTestHook(
             [this](MessageBoxes::Kind kind, const QString& text) { shown.emplace_back(kind, text); });
+        SettledReports::setQuietPeriod(quietPeriod);
     }
-    void TearDown() override { MessageBoxes::setTestHook({}); }
+    void TearDown() override
+    {
+        SettledReports::setQuietPeriod(SettledReports::defaultQuietPeriod);
+        MessageBoxes::setTestHook({});
+    }
 
     // Reports of the names given; by default each a turn report that holds
     // its money only, so that two of them list "Nincs változás!".

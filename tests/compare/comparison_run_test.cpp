@@ -92,6 +92,36 @@ TEST_F(ComparisonRun, DirectoryInPlaceOfAReportCountsAsMissing)
     EXPECT_FALSE(dir.exists("ABCD_6-7.txt"));
 }
 
+// The refusal of a code that has no report at all names the characters the
+// folder has, in the window's order; a code that has reports, a folder with
+// none, or one whose names do not scan keeps the refusal's one line.
+TEST_F(ComparisonRun, RefusalOfAnUnknownCodeNamesTheFoldersCharacters)
+{
+    struct Case {
+        std::vector<std::string> files;
+        std::string code;
+        std::string message;
+    };
+    const std::vector<std::string> tarkAndZsuz{"ZSUZ_4.htm", "TARK_12.htm", "TARK_13.htm"};
+    const Case cases[] = {
+        {tarkAndZsuz, "XXXX", refusal + "\n" + std::string("Nincs ilyen karakter: XXXX (a mappában: TARK, ZSUZ)"_cp)},
+        {tarkAndZsuz, "TARKA", refusal + "\n" + std::string("Nincs ilyen karakter: TARKA (a mappában: TARK, ZSUZ)"_cp)},
+        {tarkAndZsuz, std::string("ŐRÜL"_cp),
+         refusal + "\n" + std::string("Nincs ilyen karakter: ŐRÜL (a mappában: TARK, ZSUZ)"_cp)},
+        {tarkAndZsuz, "tark", refusal},
+        {{}, "TARK", refusal},
+        {{"TARK_13.htm", "ABCD_x.htm"}, "XXXX", refusal},
+    };
+    for (const Case& one : cases) {
+        test::TempDir here;
+        for (const std::string& name : one.files)
+            here.write(name, report({"1 x"}));
+        window.messages.clear();
+        window.run(ReportFolder(here.path()), one.code, "11");
+        EXPECT_THAT(window.messages, ElementsAre(one.message)) << one.code << " " << one.files.size();
+    }
+}
+
 struct TurnCase {
     std::string turnText;
     std::string previous;

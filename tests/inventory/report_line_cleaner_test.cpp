@@ -89,12 +89,24 @@ TEST(CleanReportLine, ParenthesisRemainderIsInsertedCleaned)
 }
 
 // Entities decoded by the first cleaning are markup for the second one.
-TEST(CleanReportLine, RemainderIsCleanedAgainInItsTurn)
+TEST(CleanReportLine, RemainderIsCleanedAgainInItsRound)
 {
     TStringList lines = listOf({"2 A (3) 1 &lt;b&gt B"});
     EXPECT_EQ(cleanedAlone(lines, 0), "2 A (3)");
     EXPECT_EQ(lines.at(1), "1 <b> B");
     EXPECT_EQ(cleanedAlone(lines, 1), "1 B");
+}
+
+// The worked line of remainder_chain.hpp: round 2 finds the "[benne " that
+// round 1 joined.
+TEST(CleanReportLine, ARoundFindsWhatTheRoundBeforeJoined)
+{
+    std::vector<std::string> pieces;
+    cleanAlone("[be[benne nne ) [be[benne nne ) x", [&](std::string_view cleaned) {
+        pieces.emplace_back(cleaned);
+        return false;
+    });
+    EXPECT_THAT(pieces, ElementsAre("[benne )", ")", "x"));
 }
 
 TEST(CleanReportLine, BothCutsKeepThePiecesInTheirOrder)
@@ -144,9 +156,9 @@ TEST(CleanReportLine, ShortRemaindersMatchTheLimitedPieces)
 
 // With its remainder shortcut, a pass's cleaner passes over the steps for a
 // ") " remainder that nothing before the cut would change, and cleans other
-// remainders looking again only where the turn before acted; what it gives
+// remainders looking again only where the round before acted; what it gives
 // must be what every step gives on every line, whether the remainders carry
-// text that the steps before the cut leave alone or text that a later turn
+// text that the steps before the cut leave alone or text that a later round
 // still changes.
 std::vector<std::string> cleanedByOnePass(const std::string& line, ReportLineCleaner::Shortcut shortcut)
 {
@@ -178,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("[üres "_cp) + std::string(300, 'x') + "] ) z]",
                     std::string("[üres "_cp) + std::string(300, 'x') + std::string(" ) [üres y]"_cp),
                     std::string(", fér még 2] ) 1 víz"_cp), std::string("2  pajzs ) 3 + 4"), std::string("a<BR>b) c"),
-                    // every turn removes one "[benne " and so joins the next
+                    // every round removes one "[benne " and so joins the next
                     std::string("[be[be[be[benne nne nne nne ) 2 x) 3 y) 4 z"),
-                    // a remark closes once the turn before shortened it
+                    // a remark closes once the round before shortened it
                     std::string("[üres "_cp) + std::string(240, 'x') + "[be[be[benne nne nne   ] ) a) b) c",
                     // a stopped remark step goes on once the opening it stopped at is cut off
                     std::string("[üres x) [üres y] ) [üres z] ) w) v"_cp),
-                    // a tag formed from entities two turns on
+                    // a tag formed from entities two rounds on
                     std::string("&l[be[benne nne t;b&gt) c) d) e"), std::string("x &lt;BR&gt y) z) w")));
 
 // The shortcut exists for lines of many kilobytes, so it is held to every
@@ -227,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      LongLine{"breaks between entries", std::string("1 kard<BR>2 íj (jó) "_cp)},
                                      LongLine{"remarks in the entries",
                                               std::string("1 zsák [benne 3 alma, fér még 2] (jó) 2 kő [üres] ) "_cp)},
-                                     // each turn removes one "[benne " and so joins the next
+                                     // each round removes one "[benne " and so joins the next
                                      LongLine{"remark openings nested", std::string("[be[benne nne ) ")},
-                                     // entities that become tags only on the remainder's turn
+                                     // entities that become tags only on the remainder's round
                                      LongLine{"markup", std::string("&lt;b&gt1 kard&lt;/b&gt (jó) <i>2</i> íj ) "_cp)}),
                      testing::Values(8, 16, 32, 64)),
     [](const testing::TestParamInfo<std::tuple<LongLine, int>>& info) {

@@ -19,20 +19,15 @@ namespace varnok::test {
 // box remember what they were given. Keeping nothing (benchmarks), the bar
 // and the memo keep nothing, so that they add neither time nor memory to the
 // run; the message box still counts its messages.
-struct FakeWindow : ListingView, MessageSink {
+struct FakeWindow : OwnComparisonLists, ListingView, MessageSink {
     enum class Keeps { everything, nothing };
 
     explicit FakeWindow(Keeps keeps = Keeps::everything) : keeps_(keeps) {}
 
-    TStringList prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines;
     RecordingProgress progress;
     std::vector<std::string> memo{"earlier listing"};
     std::vector<std::string> messages;
 
-    ComparisonLists lists()
-    {
-        return {prevReport, curReport, prevStart, prevEnd, curStart, curEnd, heldLines, changeLines, resultLines};
-    }
     void clear() override { memo.clear(); }
     void showLines(const TStringList& lines) override
     {

@@ -43,14 +43,33 @@ Outcome run(const std::vector<std::string>& arguments)
     return {status, out.str(), err.str()};
 }
 
-TEST(CommandLine, LeavesTheWindowToOpenWithoutACommand)
+// Runs in a folder of its own, where "reports" is a folder and "nincs" none.
+class InAFolder : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path before = std::filesystem::current_path();
+
+    InAFolder()
+    {
+        std::filesystem::create_directory(dir / "reports");
+        std::filesystem::current_path(dir.path());
+    }
+    ~InAFolder() override { std::filesystem::current_path(before); }
+};
+
+TEST_F(InAFolder, LeavesTheWindowToOpenOnAFolder)
 {
+    // A path alone opens the window, which says what is wrong with one that
+    // is not there; "./compare" is the folder named like the command.
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
                                                       {"--launcher"},
                                                       {"--launcher", "reports"},
                                                       {"reports"},
+                                                      {"reports", "x"},
                                                       {"./compare"},
-                                                      {"history.d"},
+                                                      {"./nincs"},
+                                                      {"nincs/"},
+                                                      {dir.path().string()},
                                                       {".", "x"}}) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, std::nullopt) << testing::PrintToString(arguments);
@@ -58,17 +77,30 @@ TEST(CommandLine, LeavesTheWindowToOpenWithoutACommand)
     }
 }
 
+// The number of characters of a UTF-8 line: the columns it takes.
+std::size_t columnsOf(std::string_view line)
+{
+    return static_cast<std::size_t>(std::count_if(
+        line.begin(), line.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndSucceed)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.out, StartsWith("Usage:"));
-    EXPECT_THAT(help.out, HasSubstr("varnok compare [--folder DIR] CODE TURN"));
+    EXPECT_THAT(help.out, StartsWith("Használat: varnok [MAPPA]\n"));
+    EXPECT_THAT(help.out, HasSubstr("varnok compare [--folder MAPPA] KÓD FORDULÓ"));
     EXPECT_THAT(help.err, IsEmpty());
     // An 80-column console wraps no line of it.
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_LE(line.size(), 79U) << line;
+        EXPECT_LE(columnsOf(line), 79U) << line;
+    for (const char* same : {"help", "-h"}) {
+        const Outcome outcome = run({same});
+        EXPECT_EQ(outcome.status, 0) << same;
+        EXPECT_EQ(outcome.out, help.out) << same;
+        EXPECT_THAT(outcome.err, IsEmpty()) << same;
+    }
 
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -76,38 +108,57 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed)
     EXPECT_THAT(version.err, IsEmpty());
 }
 
+TEST(CommandLine, WritesTheUsageInTheTerminalsEncoding)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"help"}, out, err, TerminalText("ISO-8859-1"), versionText), 0);
+    EXPECT_THAT(out.str(), StartsWith("Haszn\xE1lat: varnok [MAPPA]\n"));
+    std::ostringstream wrongOut;
+    std::ostringstream wrongErr;
+    EXPECT_EQ(
+        runCommandLine({"compare", "TARK", "tizenhárom"}, wrongOut, wrongErr, TerminalText("ISO-8859-1"), versionText),
+        2);
+    // The complaint in the terminal's encoding, what was typed as it was typed.
+    EXPECT_THAT(wrongErr.str(), StartsWith("varnok: A fordul\xF3 nem eg\xE9sz sz\xE1m: tizenhárom\nHaszn\xE1lat:"));
+}
+
 struct WrongCase {
     std::vector<std::string> arguments;
     const char* complaint;
 };
 
-TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
+TEST_F(InAFolder, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
 {
     const WrongCase cases[] = {
-        {{"--bogus"}, "unknown option --bogus"},
-        {{"-x", "TARK"}, "unknown option -x"},
-        {{"compare"}, "compare: missing argument"},
-        {{"compare", "TARK"}, "compare: missing argument"},
-        {{"compare", "TARK", "13", "14"}, "compare: too many arguments"},
-        {{"compare", "--folder"}, "--folder needs a folder"},
-        {{"compare", "--verbose", "TARK", "13"}, "unknown option --verbose"},
-        {{"compare", "TARK", "tizenhárom"}, "TURN must be a whole number: tizenhárom"},
-        {{"history"}, "history: missing argument"},
-        {{"history", "TARK", "ZSUZ"}, "history: too many arguments"},
-        {{"comapre", "TARK", "13"}, "unknown command comapre"},
-        {{"history.d", "x"}, "unknown command history.d"},
-        {{"history", "--from", "11", "TARK"}, "history: --from and --to go together"},
-        {{"history", "--to=13", "TARK"}, "history: --from and --to go together"},
-        {{"history", "--from", "11", "--to", "x", "TARK"}, "--to must be a whole number: x"},
+        {{"--bogus"}, "Nincs ilyen kapcsoló: --bogus"},
+        {{"-x", "TARK"}, "Nincs ilyen kapcsoló: -x"},
+        {{"compare"}, "Kevés az adat a parancshoz: compare"},
+        {{"compare", "TARK"}, "Kevés az adat a parancshoz: compare"},
+        {{"compare", "TARK", "13", "14"}, "Túl sok az adat a parancshoz: compare"},
+        {{"compare", "--folder"}, "Hiányzik a kapcsoló értéke: --folder"},
+        {{"compare", "--verbose", "TARK", "13"}, "Nincs ilyen kapcsoló: --verbose"},
+        {{"compare", "--mappá", "TARK", "13"}, "Nincs ilyen kapcsoló: --mappá"},
+        {{"compare", "TARK", "tizenhárom"}, "A forduló nem egész szám: tizenhárom"},
+        {{"history"}, "Kevés az adat a parancshoz: history"},
+        {{"history", "TARK", "ZSUZ"}, "Túl sok az adat a parancshoz: history"},
+        {{"comapre", "TARK", "13"}, "Nincs ilyen parancs: comapre"},
+        {{"compre"}, "Nincs ilyen parancs: compre"},
+        {{"nincs"}, "Nincs ilyen parancs: nincs"},
+        {{"segítség"}, "Nincs ilyen parancs: segítség"},
+        {{"./nincs", "x"}, "Nincs ilyen parancs: ./nincs"},
+        {{"history", "--from", "11", "TARK"}, "A --from és a --to csak együtt adható meg."},
+        {{"history", "--to=13", "TARK"}, "A --from és a --to csak együtt adható meg."},
+        {{"history", "--from", "11", "--to", "x", "TARK"}, "A --to értéke nem egész szám: x"},
         {{"history", "--spreadsheet", "--from", "11", "--to", "13", "TARK"},
-         "history: --spreadsheet is for the CSV, not for --from and --to"},
-        {{"history", "TARK", "--from"}, "--from needs a value"},
-        {{"compare", "--spreadsheet", "TARK", "13"}, "compare: unknown option --spreadsheet"},
+         "A --spreadsheet a CSV-hez való, a --from és a --to mellé nem."},
+        {{"history", "TARK", "--from"}, "Hiányzik a kapcsoló értéke: --from"},
+        {{"compare", "--spreadsheet", "TARK", "13"}, "A compare parancsnak nincs ilyen kapcsolója: --spreadsheet"},
     };
     for (const WrongCase& one : cases) {
         const Outcome outcome = run(one.arguments);
         EXPECT_EQ(outcome.status, 2) << testing::PrintToString(one.arguments);
-        EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nUsage:"));
+        EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nHasználat: varnok"));
         EXPECT_THAT(outcome.out, IsEmpty());
     }
 }
@@ -141,6 +192,20 @@ protected:
     {
         return run({"compare", "--folder", argumentOf(dir.path()), code, turn});
     }
+#ifndef _WIN32
+    // compare TARK 13 on the examples in the folder with only the owner's
+    // rights kept left; nothing when the user has the access lost all the
+    // same (root).
+    std::optional<Outcome> compareWithOnly(std::filesystem::perms kept, int lostAccess)
+    {
+        copyExamples();
+        std::filesystem::permissions(dir.path(), kept);
+        const bool stillThere = ::access(dir.path().c_str(), lostAccess) == 0;
+        const Outcome outcome = compare("TARK", "13");
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        return stillThere ? std::nullopt : std::optional(outcome);
+    }
+#endif
 };
 
 TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
@@ -165,6 +230,14 @@ TEST_F(Commands, CompareRefusesWithoutTheTurnBefore)
     EXPECT_EQ(outcome.err, "varnok: Két egymást követő fordulóra van szükségem!\n");
     EXPECT_THAT(outcome.out, IsEmpty());
     EXPECT_FALSE(dir.exists("TARK_10-11.txt"));
+
+    // A code without any report: the second line names the folder's
+    // characters, in the order the window's box offers them.
+    const Outcome unknown = compare("XXXX", "5");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, "varnok: Két egymást követő fordulóra van szükségem!\n"
+                           "varnok: Nincs ilyen karakter: XXXX (a mappában: TARK, ZSUZ)\n");
+    EXPECT_THAT(unknown.out, IsEmpty());
 
     // A negative turn is a turn, not an option.
     EXPECT_EQ(compare("TARK", "-1").status, 1);
@@ -206,13 +279,10 @@ TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows folders have no write permission bit to take away";
 #else
-    copyExamples();
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = ::access(dir.path().c_str(), W_OK) == 0;
-    const Outcome outcome = compare("TARK", "13");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    if (writable)
+    const auto ran = compareWithOnly(std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec, W_OK);
+    if (!ran)
         GTEST_SKIP() << "a read-only folder is writable for this user (root)";
+    const Outcome& outcome = *ran;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
     const std::string whole = std::filesystem::absolute(dir / "TARK_12-13.txt").lexically_normal().string();
@@ -304,7 +374,8 @@ TEST_F(Commands, HistoryPrintsTheCsv)
 
     const Outcome none = run({"history", "--folder", argumentOf(dir.path()), "NINCS"});
     EXPECT_EQ(none.status, 1);
-    EXPECT_THAT(none.err, HasSubstr("no turn reports of NINCS"));
+    EXPECT_EQ(none.err, "varnok: Nincs ilyen karakter: NINCS (a mappában: TARK, ZSUZ)\n");
+    EXPECT_THAT(none.out, IsEmpty());
 }
 
 TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
@@ -344,8 +415,8 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
         std::string complaint;
     };
     for (const Case& one : {
-             Case{"1", "3", "varnok: no turn report of ABCD for turn 3 in " + argumentOf(dir.path()) + "\n"},
-             Case{"9", "4", "varnok: no turn report of ABCD for turn 9 in " + argumentOf(dir.path()) + "\n"},
+             Case{"1", "3", "varnok: Hiányzik a 3. forduló jelentése: ABCD_3.htm\n"},
+             Case{"9", "4", "varnok: Hiányzik a 9. forduló jelentése: ABCD_9.htm\n"},
              Case{"2", "4", "varnok: ABCD_2.htm:4: '1x' is not a valid integer value.\n"},
          }) {
         const Outcome outcome =
@@ -358,18 +429,45 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
               "     1 arany (50)\n");
 }
 
-TEST_F(Commands, AFolderThatIsNotThereIsNamedAndNothingRuns)
+// A folder the commands cannot work in is named, worded as the window's box
+// for it, and nothing runs.
+TEST_F(Commands, AFolderWithoutReportsIsNamedAndNothingRuns)
 {
     const std::string missing = argumentOf(dir.path() / "nincs");
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"compare", "--folder", missing, "TARK", "13"},
-          {"history", "--folder", missing, "TARK"}}) {
-        const Outcome outcome = run(arguments);
-        EXPECT_EQ(outcome.status, 1);
-        EXPECT_THAT(outcome.out, IsEmpty());
-        EXPECT_EQ(outcome.err, "varnok: no such folder: " + missing + "\n");
-    }
+    const std::string empty = argumentOf(dir.path() / "üres");
+    std::filesystem::create_directory(dir / "üres");
+    dir.write("üres/TARK_13.txt", "nem jelentés");
+    struct Case {
+        std::string folder;
+        std::string complaint;
+    };
+    for (const Case& one : {Case{missing, "Nincs ilyen mappa: " + missing},
+                            Case{empty, "Ebben a mappában nincs fordulójelentés: " + empty}})
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"compare", "--folder", one.folder, "TARK", "13"},
+              {"history", "--folder", one.folder, "TARK"}}) {
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.status, 1) << testing::PrintToString(arguments);
+            EXPECT_THAT(outcome.out, IsEmpty());
+            EXPECT_EQ(outcome.err, "varnok: " + one.complaint + "\n");
+        }
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(dir.exists("üres/TARK_12-13.txt"));
+}
+
+TEST_F(Commands, AFolderThatCannotBeReadIsNamed)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders have no read permission bit to take away";
+#else
+    const auto ran = compareWithOnly(std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec, R_OK);
+    if (!ran)
+        GTEST_SKIP() << "a folder without read permission is readable for this user (root)";
+    const Outcome& outcome = *ran;
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err, "varnok: A mappa nem olvasható: " + argumentOf(dir.path()) + "\n");
+#endif
 }
 
 TEST(TerminalText, WritesProgramTextInTheTerminalsEncoding)

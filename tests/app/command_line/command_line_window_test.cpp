@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <gmock/gmock.h>
+
 #include <sstream>
 
 namespace varnok {
@@ -123,6 +125,39 @@ TEST_F(CommandLineAsWindow, CompareWritesWhatTheWindowWritesAndSaysWhatItSays)
             EXPECT_EQ(QString::fromUtf8(out.str()), lista.eredm->toPlainText());
         }
     }
+}
+
+// A character whose reports went while the window was open: the box and the
+// command line say the refusal and name the characters there are, in the
+// order the window's box offers them.
+TEST_F(CommandLineAsWindow, RefusalOfACodeWithoutReportsNamesTheOthersAsTheWindowDoes)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(VARNOK_EXAMPLES_DIR))
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+    dir.write("ABCD_1.htm", test::turnReportText("1", {}));
+    TLista lista{ReportFolder(dir.path())};
+    QStringList others;
+    for (int index = 0; index < lista.Karszam->count(); ++index)
+        if (lista.Karszam->itemText(index) != QStringLiteral("ZSUZ"))
+            others << lista.Karszam->itemText(index);
+    ASSERT_EQ(others, QStringList({QStringLiteral("ABCD"), QStringLiteral("TARK")}));
+    lista.Karszam->setChoiceSilently(lista.Karszam->findText(QStringLiteral("ZSUZ")));
+    lista.fordszam->setValue(5);
+    std::filesystem::remove(dir / "ZSUZ_4.htm");
+    std::filesystem::remove(dir / "ZSUZ_5.htm");
+    shown.clear();
+    QTest::mouseClick(lista.Button1, Qt::LeftButton);
+    const QString named = QStringLiteral("Nincs ilyen karakter: ZSUZ (a mappában: %1)").arg(others.join(u", "));
+    const QString refusal = QString::fromUtf8("Két egymást követő fordulóra van szükségem!");
+    EXPECT_THAT(shown, testing::ElementsAre(Shown{MessageBoxes::Kind::plain, refusal + u'\n' + named}));
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto status = runCommandLine({"compare", "--folder", dir.path().string(), "ZSUZ", "5"}, out, err,
+                                       TerminalText("UTF-8"), versionText());
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(QString::fromUtf8(err.str()), "varnok: " + refusal + "\nvarnok: " + named + "\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 
     void TearDown() override
     {
-        SaveDialogs::setTestHook({});
+        SaveDialogs::setTestHook(SaveDialogs::Hook());
         WindowTest::TearDown();
     }
 

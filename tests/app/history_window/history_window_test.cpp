@@ -3,13 +3,14 @@
 
 #include "app/controls/save_dialogs.hpp"
 #include "app/desktop/folder_names.hpp"
-#include "app/desktop/folder_watch.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_fixture.hpp"
 #include "app/history_window/history_loader.hpp"
 #include "app/history_window/history_model.hpp"
 #include "app/history_window/history_window.hpp"
+#include "app/report_writing.hpp"
 #include "support/turn_report_text.hpp"
 
 #include "app/memo/result_memo.hpp"
@@ -260,6 +261,82 @@ TEST_F(HistoryWindowTest, SavesForAHungarianSpreadsheetAndAddsTheExtension)
     EXPECT_THAT(shown, testing::IsEmpty());
 }
 
+// A filtered table saves the rows it shows, and the dialog says so with a
+// check box; cleared, it saves the whole table. Unfiltered, no box is offered.
+TEST_F(HistoryWindowTest, SavesTheRowsTheFilterShowsUnlessAskedForAll)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    const std::string whole = test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv");
+    const QString target = QString::fromStdString((dir / "mentett.csv").string());
+    SaveDialogs::Option offered;
+    bool keepChecked = true;
+    SaveDialogs::setTestHook(
+        [&](const QString&, const QString&, const QStringList&, const SaveDialogs::Option& option) {
+            offered = option;
+            return SaveDialogs::Choice{target, 0, keepChecked && option.checked};
+        });
+
+    window.filterEdit->setText("  VESSZ");
+    window.tableView->sortByColumn(3, Qt::DescendingOrder);
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(offered.text, "Csak a szűrt sorok mentése (1 / 9 sor, szűrés: „VESSZ”); pipa nélkül az egész táblázat");
+    EXPECT_TRUE(offered.checked);
+    EXPECT_EQ(dir.read("mentett.csv"), "Tárgy,11,12,13\r\nnyílvessző,30,30,24\r\n");
+
+    window.filterEdit->setText("a"); // several rows: in the history's own order, as the whole table saves
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(dir.read("mentett.csv"), "Tárgy,11,12,13\r\n"
+                                       "arany (50),160,150,135\r\n"
+                                       "fáklya,1,1,1\r\n"
+                                       "gyógyital,,3,2\r\n"
+                                       "hosszú kard,1,1,1\r\n"
+                                       "kerek pajzs,,,1\r\n"
+                                       "kulacs 3 víz,,1,1\r\n");
+
+    keepChecked = false;
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_EQ(dir.read("mentett.csv"), whole);
+
+    keepChecked = true;
+    window.filterEdit->clear();
+    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    EXPECT_TRUE(offered.text.isEmpty());
+    EXPECT_EQ(dir.read("mentett.csv"), whole);
+}
+
+// "Másolás" of a filtered table copies the rows shown, even of a selection
+// made before the filter, and the count line says so.
+TEST_F(HistoryWindowTest, CopiesTheRowsTheFilterShowsAndSaysSo)
+{
+    copyExamples();
+    HistoryWindow& window = openHistory();
+    window.tableView->selectAll();
+    window.filterEdit->setText("k");
+    window.tableView->selectAll();
+    window.filterEdit->setText("kard");
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Tárgy\t11\t12\t13\nhosszú kard\t1\t1\t1\n");
+    EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 8 tárgyból 1 – a másolat csak a szűrt sorokat tartalmazza "
+                                          "(az összeshez törölje a szűrést)");
+    window.filterEdit->clear();
+    window.tableView->selectAll();
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 10);
+    EXPECT_EQ(window.statusLabel->text(), "3 jelentés, 8 tárgy");
+}
+
+// A history opened with no character chosen (a folder without reports) says
+// what to do, in its title and in its count line, instead of an empty code.
+TEST_F(HistoryWindowTest, WithoutACharacterSaysWhatToDo)
+{
+    HistoryWindow& window = openHistory();
+    EXPECT_EQ(window.windowTitle(), "Történet – nincs kiválasztott karakter – " + folderTitle(dir.path()));
+    EXPECT_EQ(window.statusLabel->text(), "Nincs kiválasztott karakter: válasszon egyet a főablakban, vagy mentse "
+                                          "a jelentéseit a mappába (pl. ABCD_7.htm).");
+    EXPECT_FALSE(window.saveButton->isEnabled());
+}
+
 TEST_F(HistoryWindowTest, SaysInHungarianWhenTheCsvCannotBeSaved)
 {
     copyExamples();
@@ -414,6 +491,27 @@ TEST_F(HistoryWindowTest, ShowsAReportSavedChangedOrRemovedWhileOpen)
     QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2"}), waitMilliseconds);
 }
 
+// A report still being saved is not read: its column comes once it has been
+// quiet for the quiet period (its steps come 50 ms apart, far below it).
+TEST_F(HistoryWindowTest, AReportIsShownOnlyOnceItIsQuiet)
+{
+    SettledReports::setQuietPeriod(std::chrono::milliseconds(1000));
+    dir.write("ABCD_1.htm", test::turnReportText("5", {"1 kard"}));
+    dir.write("ABCD_2.htm", test::turnReportText("6", {"2 kard"}));
+    HistoryWindow& window = openHistory();
+    QSignalSpy finished(&window.loader(), &HistoryLoader::finished);
+    const std::string report = test::turnReportText("7", {"3 kard", "1 pajzs", "2 t\xF5r"});
+    test::writeInSteps(dir / "ABCD_3.htm", test::piecesOf(report, 20), std::chrono::milliseconds(50),
+                       SettledReports::quietPeriod(), [&](bool mayHaveBeenQuiet) {
+                           if (!mayHaveBeenQuiet) {
+                               EXPECT_EQ(finished.size(), 0);
+                               EXPECT_FALSE(window.loader().running());
+                           }
+                       });
+    QTRY_COMPARE_WITH_TIMEOUT(headings(), QStringList({"Tárgy", "1", "2", "3"}), waitMilliseconds);
+    EXPECT_EQ(cell(rowNamed("pajzs"), 3).toString(), QString("▲ 1"));
+}
+
 TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
 {
     copyExamples();
@@ -422,7 +520,7 @@ TEST_F(HistoryWindowTest, AnotherFileOfTheFolderLeavesTheReportsAsRead)
     QTest::mouseClick(this->window->Button1, Qt::LeftButton); // writes TARK_12-13.txt
     ASSERT_TRUE(dir.exists("TARK_12-13.txt"));
     dir.write("jegyzet.txt", "semmi");
-    QTest::qWait(3 * FolderWatch::settleMilliseconds);
+    QTest::qWait(5 * int(quietPeriod.count()));
     EXPECT_EQ(finished.size(), 0);
     EXPECT_FALSE(window.loader().running());
 }

@@ -4,8 +4,8 @@
 #include "app/controls/drop_down_list.hpp"
 #include "app/controls/spin_edit.hpp"
 #include "app/desktop/folder_drop.hpp"
-#include "app/desktop/folder_watch.hpp"
 #include "app/desktop/remembered_settings.hpp"
+#include "app/desktop/settled_reports.hpp"
 #include "app/folder_fixture.hpp"
 #include "report/cp1250.hpp"
 
@@ -358,7 +358,7 @@ TEST_F(FolderWindow, ReportsThatComeLaterAreFollowedInAChosenFolder)
     dir.write("AAAA_1.htm", "x"); // the folder left is no longer followed
     other.write("IJKL_4.htm", "x");
     ASSERT_TRUE(QTest::qWaitFor([&] { return lista.fordszam->text() == "4"; }, watchWaitMilliseconds));
-    QTest::qWait(2 * FolderWatch::settleMilliseconds);
+    QTest::qWait(5 * int(quietPeriod.count()));
     EXPECT_EQ(items(*lista.Karszam), (QStringList{"IJKL"}));
 }
 
@@ -387,7 +387,7 @@ TEST_F(FolderWindow, AClosedWindowNoLongerFollowsItsFolder)
     TLista& lista = openWithReports();
     lista.close();
     dir.write("ABCD_7.htm", "x");
-    QTest::qWait(3 * FolderWatch::settleMilliseconds);
+    QTest::qWait(5 * int(quietPeriod.count()));
     EXPECT_EQ(lista.lastTurns, nullptr);
     EXPECT_THAT(shown, IsEmpty());
 }

@@ -65,25 +65,24 @@ TEST_F(WindowSize, ASizeTheUserChoseIsRemembered)
 {
     writeReports({"ABCD_6.htm"});
     EXPECT_EQ(rememberedWindowSize(), std::nullopt);
-    resizeTo(open(), QSize(800, 400));
+    resizeTo(open(), QSize(760, 400)); // fits the offscreen platform's screen with its frame
     window->close();
-    EXPECT_EQ(rememberedWindowSize(), QSize(800, 400));
+    EXPECT_EQ(rememberedWindowSize(), QSize(760, 400));
 
     TLista& again = open();
-    EXPECT_EQ(again.size(), QSize(800, 400));
-    EXPECT_EQ(again.eredm->geometry(), QRect(176, 16, 321 + 293, 129 + 223));
+    EXPECT_EQ(again.size(), QSize(760, 400));
+    EXPECT_EQ(again.eredm->geometry(), QRect(176, 16, 321 + 253, 129 + 223));
     window->close();
 
     rememberWindowSize(QSize(300, 100));
     EXPECT_EQ(open().size(), QSize(507, 177));
 }
 
-// The window always fits the screen: a remembered size larger than the
-// screen's free area is shrunk to it, and a window that would reach past the
-// screen's edge from its place is moved onto it; the default start stays
-// where the layout puts it, to the pixel, on a screen it fits (the offscreen
-// platform's is 800 pixels wide, 6 too few). The frame is the window
-// manager's to place: a window is not framed before it is shown.
+// The window always fits the screen, its frame included: a remembered size
+// larger than the screen's free area is shrunk to it, and a window that
+// would reach past the screen's edge from its place is moved onto it; the
+// default start stays where the layout puts it, to the pixel, on a screen it
+// fits (the offscreen platform's is 800 pixels wide, 6 too few).
 TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
 {
     writeReports({"ABCD_6.htm"});
@@ -104,8 +103,10 @@ TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
 
     rememberWindowSize(free.size() + QSize(300, 200));
     TLista& large = open();
-    EXPECT_EQ(large.size(), free.size());
-    EXPECT_TRUE(free.contains(placeOf(large))) << free.width() << "x" << free.height();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&large));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return large.frameGeometry().size() == free.size(); }, 60'000))
+        << large.frameGeometry().width() << "x" << large.frameGeometry().height();
+    EXPECT_TRUE(free.contains(large.frameGeometry())) << free.width() << "x" << free.height();
     window->close();
 
     const QSize fits = free.size() - QSize(100, 100); // fits, but not from the layout's place
@@ -113,6 +114,7 @@ TEST_F(WindowSize, TheWindowAlwaysFitsTheScreen)
     TLista& moved = open();
     EXPECT_EQ(moved.size(), fits);
     EXPECT_TRUE(free.contains(placeOf(moved)));
+    EXPECT_TRUE(free.contains(moved.frameGeometry()));
 }
 
 } // namespace
