@@ -433,8 +433,8 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
 // for it, and nothing runs.
 TEST_F(Commands, AFolderWithoutReportsIsNamedAndNothingRuns)
 {
-    const std::string missing = argumentOf(dir.path() / "nincs");
-    const std::string empty = argumentOf(dir.path() / "üres");
+    const std::string missing = argumentOf(dir / "nincs");
+    const std::string empty = argumentOf(dir / "üres");
     std::filesystem::create_directory(dir / "üres");
     dir.write("üres/TARK_13.txt", "nem jelentés");
     struct Case {
