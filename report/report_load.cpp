@@ -78,13 +78,20 @@ std::string characterName(UChar32 character)
     return name;
 }
 
+} // namespace
+
+std::string_view notInCodePage1250() { return "Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp; }
+std::string_view markedButNotUtf8() { return "A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp; }
+
+namespace {
+
 // The UTF-8 text of a report saved in UTF-8, the byte order mark dropped;
 // nothing for a report in code page 1250.
 std::optional<std::string_view> utf8Text(std::string_view text)
 {
     if (text.starts_with(byteOrderMark)) {
         if (const auto bad = firstIllFormed(text, byteOrderMark.size()))
-            throw lineError(std::string("A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp), text, *bad);
+            throw lineError(std::string(markedButNotUtf8()), text, *bad);
         return text.substr(byteOrderMark.size());
     }
     const auto beyondAscii =
@@ -108,8 +115,7 @@ std::string cp1250Of(std::string_view utf8)
         U8_NEXT(utf8.data(), i, length, character);
         const std::optional<char> byte = cp1250ByteOfCharacter(static_cast<char32_t>(character));
         if (!byte) {
-            Error error = lineError(std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp), utf8,
-                                    static_cast<std::size_t>(start));
+            Error error = lineError(std::string(notInCodePage1250()), utf8, static_cast<std::size_t>(start));
             error.setDetail(std::string("a(z) "_cp)
                                 .append(characterName(character))
                                 .append(" jel nincs meg az 1250-es kódlapon"_cp));

@@ -32,6 +32,11 @@ namespace varnok {
 // Every other text is returned as it is.
 std::string reportAsRead(std::string bytes);
 
+// The messages of the two errors of a report saved in UTF-8: a character
+// that code page 1250 lacks, and a text marked as UTF-8 that is not.
+std::string_view notInCodePage1250();
+std::string_view markedButNotUtf8();
+
 // Replaces the lines of list by those of the report file, read as
 // reportAsRead reads it. Throws "Cannot open file %s", or reportAsRead's
 // error; the list is then unchanged.

@@ -181,7 +181,9 @@ std::vector<Pair> savedPairs()
         {"marked but not UTF-8", oneSword, byteOrderMark + report, 2,
          std::string("A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp)},
         {"UTF-8 after a NUL counts for nothing", oneSword, report + std::string("\0", 1) + "→"},
-        {"a control character's byte", oneSword, cp1250ToUtf8(carrying({"1 a\x81b"}))},
+        {"a control character's byte", oneSword,
+         cp1250ToUtf8(carrying({"1 a\x81"
+                                "b"}))},
         {"a browser's letter case", oneSword, cp1250ToUtf8(browser)},
         {"a browser's letter case in code page 1250", browser, oneSword},
         {"<br> beside <BR> stays", oneSword, browser + "<BR>"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "inventory/turn_report_check.hpp"
+#include "report/report_load.hpp"
 
 #include <string>
 #include <string_view>
@@ -11,12 +12,12 @@
 namespace varnok::test {
 
 // True for the messages of the errors that report text may lead to: the list
-// index, conversion, overflow and range errors, and the refusal of a file
-// without a section text. Anything else a comparison throws on report text is
-// a fault.
+// index, conversion, overflow and range errors, the refusal of a file
+// without a section text, and the two errors of a report saved in UTF-8. Anything else a comparison throws on report
+// text is a fault.
 inline bool isReportTextError(const std::string& message)
 {
-    if (message == notATurnReport())
+    if (message == notATurnReport() || message == notInCodePage1250() || message == markedButNotUtf8())
         return true;
     const std::string_view tail = "' is not a valid integer value";
     const bool conversion = message.size() >= tail.size() && message.starts_with("'") &&
