@@ -8,7 +8,7 @@
 // is the difference. With --load first it times only loading the two reports
 // into text lists, the floor under any comparison of them.
 #include "compare/comparison_run.hpp"
-#include "report/text_file.hpp"
+#include "report/report_load.hpp"
 #include "report/turn_reports.hpp"
 #include "storage/memory_reuse.hpp"
 
@@ -41,8 +41,8 @@ void loadOnly(const varnok::ReportFolder& folder, const char* code, const char* 
 {
     const int turn = varnok::turnBoxValue(turnText);
     for (const int shown : {turn - 1, turn}) {
-        const std::string name = varnok::reportName(code, shown);
-        varnok::loadFromFile(lists[shown - turn + 1], *folder.findRegularFile(name), name);
+        const auto report = varnok::findTurnReport(folder, code, shown);
+        varnok::loadReport(lists[shown - turn + 1], report->path, report->name);
     }
 }
 

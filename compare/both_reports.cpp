@@ -5,7 +5,7 @@
 
 #include "inventory/progress_shares.hpp"
 #include "report/error.hpp"
-#include "report/text_file.hpp"
+#include "report/report_load.hpp"
 
 #include <exception>
 #include <system_error>
@@ -48,7 +48,7 @@ void sideBySide(Previous&& previous, Current&& current)
 void loadOne(const ReportFile& report)
 {
     if (report.path)
-        inFile(report.name, [&] { loadFromFile(report.lines, *report.path, report.name); });
+        inFile(report.name, [&] { loadReport(report.lines, *report.path, report.name); });
 }
 
 } // namespace

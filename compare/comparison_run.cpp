@@ -49,11 +49,18 @@ void runComparison(const ReportFolder& folder, std::string_view code, std::strin
         list->clear();
 
     const std::int32_t turn = turnBoxValue(turnText);
-    const std::string previousName = reportName(code, checkedSubtract(turn, 1));
-    const std::string currentName = reportName(code, turn);
-
-    const auto previousPath = folder.findRegularFile(previousName);
-    const auto currentPath = folder.findRegularFile(currentName);
+    const std::int32_t previousTurn = checkedSubtract(turn, 1);
+    // A report is named as found (ABCD_7.html where only that is there); a
+    // missing one as the program looked for it first.
+    const auto previousReport = findTurnReport(folder, code, previousTurn);
+    const auto currentReport = findTurnReport(folder, code, turn);
+    const std::string previousName = previousReport ? previousReport->name : reportName(code, previousTurn);
+    const std::string currentName = currentReport ? currentReport->name : reportName(code, turn);
+    const auto pathOf = [](const std::optional<TurnReportFile>& report) {
+        return report ? std::optional(report->path) : std::nullopt;
+    };
+    const std::optional<std::filesystem::path> previousPath = pathOf(previousReport);
+    const std::optional<std::filesystem::path> currentPath = pathOf(currentReport);
     loadBoth({previousPath, lists.prevReport, previousName}, {currentPath, lists.curReport, currentName}, progress);
     progress.setPosition(10);
     if (!previousPath || !currentPath) {

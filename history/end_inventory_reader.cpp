@@ -6,7 +6,7 @@
 #include "inventory/kiszed.hpp"
 #include "inventory/turn_report_check.hpp"
 #include "report/name_comparison.hpp"
-#include "report/text_file.hpp"
+#include "report/report_load.hpp"
 #include "report/whole_number.hpp"
 
 namespace varnok {
@@ -18,7 +18,7 @@ std::vector<InventoryItem> EndInventoryReader::read(const std::filesystem::path&
     // afresh here; this keeps a long history's memory bounded.
     report_.clear();
     forgetNameIdsWhenMany();
-    loadFromFile(report_, path, shownName);
+    loadReport(report_, path, shownName);
     refuseUnlessTurnReport(report_, shownName);
     kiszed(report_, startInventory_, endInventory_, ExtractionScratch{heldLines_, changeLines_}, progress);
     std::vector<InventoryItem> items;

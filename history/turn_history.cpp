@@ -24,9 +24,9 @@ struct TurnReport {
     std::filesystem::path path;
 };
 
-// The character's turns in order, each with its report file; a turn whose
-// report name denotes no regular file counts as missing and is left out, as
-// is a name whose turn part is not a whole number.
+// The character's turns in order, each with its report file (findTurnReport);
+// a turn whose report is no regular file counts as missing and is left out,
+// as is a name whose turn part is not a whole number.
 std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string_view code)
 {
     std::vector<std::int32_t> turns;
@@ -38,11 +38,9 @@ std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string
     turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
 
     std::vector<TurnReport> reports;
-    for (const std::int32_t turn : turns) {
-        std::string name = reportName(code, turn);
-        if (auto path = folder.findRegularFile(name))
-            reports.push_back(TurnReport{turn, std::move(name), std::move(*path)});
-    }
+    for (const std::int32_t turn : turns)
+        if (auto report = findTurnReport(folder, code, turn))
+            reports.push_back(TurnReport{turn, std::move(report->name), std::move(report->path)});
     return reports;
 }
 

@@ -118,6 +118,16 @@ std::string cp1250FromUtf8(std::string_view utf8Text)
     return cp1250FromUtf16(*utf16);
 }
 
+std::optional<char> cp1250ByteOfCharacter(char32_t codePoint)
+{
+    if (codePoint >= 0x10000)
+        return std::nullopt;
+    const unsigned char byte = byteOfUnit()[codePoint];
+    if (byte == 0 && codePoint != 0)
+        return std::nullopt;
+    return static_cast<char>(byte);
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     int32_t length = 0;

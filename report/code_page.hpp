@@ -12,7 +12,8 @@
 // Code page 1250 (Central European), the program's text encoding, and the
 // conversions at the program's boundaries: program text to and from UTF-16
 // (the window) and UTF-8 (file names on disk). A character that code page
-// 1250 cannot hold becomes "?". File contents are never converted. Both
+// 1250 cannot hold becomes "?". File contents are converted at one place only,
+// where a report saved in UTF-8 is loaded (report_load.hpp). Both
 // directions, and the compile-time literals of cp1250.hpp, are built from the
 // one table below.
 namespace varnok {
@@ -70,6 +71,11 @@ std::string utf8FromUtf16(std::u16string_view utf16Text);
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text);
 // Invalid UTF-8 sequences also become "?".
 std::string cp1250FromUtf8(std::string_view utf8Text);
+
+// The byte that stands for a character in code page 1250, as the table gives
+// it (a byte the code page leaves undefined stands for the control character
+// of its own number); nothing for a character the code page cannot hold.
+std::optional<char> cp1250ByteOfCharacter(char32_t codePoint);
 
 // True when bytes are well-formed UTF-8: no stray or missing continuation
 // bytes, overlong forms, surrogates or code points beyond U+10FFFF.

@@ -35,12 +35,16 @@ std::filesystem::path utf8Path(std::string_view utf8Name)
 }
 #endif
 
-bool hasTurnReportForm(std::string_view name)
+// Four characters, "_", one to three characters and the extension.
+bool hasFormWith(std::string_view name, std::string_view upperExtension)
 {
-    if (name.size() < 10 || name.size() > 12 || name[4] != '_')
+    const std::size_t shortest = 6 + upperExtension.size();
+    if (name.size() < shortest || name.size() > shortest + 2 || name[4] != '_')
         return false;
-    return listingKey(name.substr(name.size() - 4)) == ".HTM";
+    return listingKey(name.substr(name.size() - upperExtension.size())) == upperExtension;
 }
+
+bool hasTurnReportForm(std::string_view name) { return hasFormWith(name, ".HTM") || hasFormWith(name, ".HTML"); }
 
 // The bytes of a name as the file system gives them: on POSIX systems the
 // name itself, whatever its encoding; on Windows its UTF-16 in UTF-8 (an

@@ -27,8 +27,8 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
     // Names of the entries of every kind that have the form of a turn report:
-    // four characters, "_", one to three characters, ".htm" in any letter
-    // case. Empty when the directory cannot be listed.
+    // four characters, "_", one to three characters, ".htm" or ".html" in any
+    // letter case. Empty when the directory cannot be listed.
     std::vector<std::string> turnReportNames() const;
 
     // The regular file that a built name denotes: the entry of exactly that

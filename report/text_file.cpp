@@ -64,6 +64,11 @@ void splitIntoLines(TStringList& list, const SharedText& bytes)
 
 void loadFromFile(TStringList& list, const std::filesystem::path& path, std::string_view shownName)
 {
+    splitIntoLines(list, SharedText(readFileBytes(path, shownName)));
+}
+
+std::string readFileBytes(const std::filesystem::path& path, std::string_view shownName)
+{
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw cannotOpenFileError(shownName);
@@ -79,7 +84,7 @@ void loadFromFile(TStringList& list, const std::filesystem::path& path, std::str
     bytes.resize(SharedText::checkedSize(static_cast<std::size_t>(size)));
     if (!file.read(bytes.data(), size))
         throw cannotOpenFileError(shownName);
-    splitIntoLines(list, SharedText(std::move(bytes)));
+    return bytes;
 }
 
 void saveToFile(const TStringList& list, const std::filesystem::path& path, std::string_view shownName)

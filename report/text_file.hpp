@@ -6,6 +6,7 @@
 #include "report/text_list.hpp"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // Loading and saving text lists. shownName is the file's name as the program
@@ -17,6 +18,9 @@ namespace varnok {
 // starts no further line. The lines share one buffer with the file's bytes.
 // Throws "Cannot open file %s"; the list is then unchanged.
 void loadFromFile(TStringList& list, const std::filesystem::path& path, std::string_view shownName);
+
+// The bytes of the file, whole. Throws "Cannot open file %s".
+std::string readFileBytes(const std::filesystem::path& path, std::string_view shownName);
 
 // Splits bytes into lines as loadFromFile does.
 void splitIntoLines(TStringList& list, const SharedText& bytes);

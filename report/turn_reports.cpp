@@ -20,6 +20,17 @@ std::string reportName(std::string_view code, std::int32_t turn)
     return std::string(code) + "_" + writeWholeNumber(turn) + ".htm";
 }
 
+std::optional<TurnReportFile> findTurnReport(const ReportFolder& folder, std::string_view code, std::int32_t turn)
+{
+    std::string name = reportName(code, turn);
+    if (auto path = folder.findRegularFile(name))
+        return TurnReportFile{std::move(name), std::move(*path)};
+    name += "l";
+    if (auto path = folder.findRegularFile(name))
+        return TurnReportFile{std::move(name), std::move(*path)};
+    return std::nullopt;
+}
+
 std::string resultName(std::string_view code, std::int32_t turn)
 {
     const std::int32_t previous = checkedSubtract(turn, 1);
@@ -41,10 +52,16 @@ std::int32_t highestTurn(const TStringList& lastTurns, std::string_view code)
     return parseWholeNumber(lastTurns.value(code));
 }
 
-void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
+std::vector<std::string> scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
 {
-    for (const std::string& name : folder.turnReportNames()) {
-        const std::int32_t turn = parseWholeNumber(turnPart(name));
+    std::vector<std::string> strayNames;
+    for (std::string& name : folder.turnReportNames()) {
+        const std::optional<std::int32_t> read = readWholeNumber(turnPart(name));
+        if (!read) {
+            strayNames.push_back(std::move(name));
+            continue;
+        }
+        const std::int32_t turn = *read;
 
         const std::string_view code = piece(name, 1, 4);
         const std::string_view known = lastTurns.value(code);
@@ -52,6 +69,15 @@ void scanTurnReports(const ReportFolder& folder, TStringList& lastTurns)
             continue;
         lastTurns.setValue(code, writeWholeNumber(turn));
     }
+    return strayNames;
+}
+
+Error strayNameError(std::string_view name)
+{
+    Error error = conversionError(turnPart(name));
+    error.setFile(name);
+    error.setDetail(std::string("nevezze át, vagy tegye másik mappába: addig kimarad"_cp));
+    return error;
 }
 
 std::vector<std::string> codesOffered(const TStringList& lastTurns)
@@ -66,11 +92,7 @@ std::vector<std::string> codesOffered(const TStringList& lastTurns)
 std::optional<std::string> unknownCharacterLine(const ReportFolder& folder, std::string_view code)
 {
     TStringList lastTurns;
-    try {
-        scanTurnReports(folder, lastTurns);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    scanTurnReports(folder, lastTurns);
     const std::vector<std::string> codes = codesOffered(lastTurns);
     if (codes.empty() ||
         std::ranges::any_of(codes, [code](const std::string& one) { return compareNames(one, code) == 0; }))

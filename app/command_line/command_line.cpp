@@ -11,6 +11,8 @@
 #include "history/turn_history.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
+#include "report/name_comparison.hpp"
+#include "report/text_ops.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
@@ -182,12 +184,35 @@ std::string placeOf(std::string_view file, int line)
     return place + ": ";
 }
 
-// A folder that holds no turn report at all, named as the window's box names
-// one; nothing when it holds one.
+// An error from a file: its message, then its detail, each on a line of its
+// own after the file and line.
+void printFileError(std::ostream& err, const TerminalText& terminal, const Error& error)
+{
+    const std::string place = placeOf(error.file(), error.line());
+    printError(err, terminal, place + errorBoxText(error.message()));
+    if (!error.detail().empty())
+        printError(err, terminal, place + error.detail());
+}
+
+// Says once, for each stray name of code's reports in the folder (one whose
+// turn is no whole number), what the window's box says of it; the command
+// goes on without that file.
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder, std::string_view code)
+{
+    TStringList scanned;
+    for (const std::string& name : scanTurnReports(folder, scanned))
+        if (compareNames(piece(name, 1, 4), code) == 0)
+            printFileError(err, terminal, strayNameError(name));
+}
+
+// A folder that holds no turn report at all (stray names alone are none),
+// named as the window's box names one; nothing when it holds one.
 std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const CommandArguments& arguments,
                                               std::ostream& err, const TerminalText& terminal)
 {
-    if (!folder.turnReportNames().empty())
+    TStringList lastTurns;
+    scanTurnReports(folder, lastTurns);
+    if (lastTurns.count() > 0)
         return std::nullopt;
     return printError(err, terminal, "Ebben a mappában nincs fordulójelentés: "_cp, arguments.folder);
 }
@@ -200,6 +225,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
     if (!readWholeNumber(turn))
         return refuseCommandLine(err, terminal, {std::string("A forduló nem egész szám: "_cp), turn});
     const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
     if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))
         return *refused;
 
@@ -218,10 +244,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
-        const std::string place = placeOf(error.file(), error.line());
-        printError(err, terminal, place + errorBoxText(error.message()));
-        if (!error.detail().empty())
-            printError(err, terminal, place + error.detail());
+        printFileError(err, terminal, error);
         return failed;
     } catch (const std::exception& error) {
         printListing();
@@ -301,6 +324,7 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     }
     const std::string code = terminal.toProgram(arguments.operands[0]);
     const ReportFolder folder(pathOfArgument(arguments.folder));
+    tellStrayNames(err, terminal, folder, code);
     const auto table = buildHistory(folder, code);
     if (!table || table->columns.empty()) {
         if (const auto refused = refuseFolderWithoutReports(folder, arguments, err, terminal))

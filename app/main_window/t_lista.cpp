@@ -275,7 +275,7 @@ void TLista::FormCreate()
     for (auto* list : allLists())
         *list = std::make_unique<TStringList>();
 
-    scanTurnReports(folder_, *lastTurns);
+    tellStrayNames(scanTurnReports(folder_, *lastTurns));
     offerCodes({});
     if (Karszam->count() > 0) {
         KarszamChange();
@@ -404,12 +404,15 @@ void TLista::openFolder(const std::filesystem::path& directory)
         return; // closed
     ReportFolder chosen(directory);
     TStringList scanned;
-    scanTurnReports(chosen, scanned);
+    const std::vector<std::string> strayNames = scanTurnReports(chosen, scanned);
     if (scanned.count() == 0) {
         MessageBoxes::showPlain(this, noTurnsIn(directory));
+        showStrayNames(strayNames);
         return;
     }
     folder_ = std::move(chosen);
+    toldStrayNames_.clear();
+    tellStrayNames(strayNames);
     *lastTurns = std::move(scanned);
     closeHistoryWindowsOutside(*this, folder_);
     freshness_->forgetAll();
@@ -430,7 +433,7 @@ void TLista::rescanFolder()
     if (!lastTurns)
         return; // closed
     TStringList scanned;
-    scanTurnReports(folder_, scanned);
+    tellStrayNames(scanTurnReports(folder_, scanned));
     if (sameLines(scanned, *lastTurns))
         return;
     const std::string chosen = chosenCode();
@@ -439,6 +442,29 @@ void TLista::rescanFolder()
     const bool keptChoice = offerCodes(chosen);
     if (Karszam->count() > 0 && (!keptChoice || turnAsOffered))
         KarszamChange();
+}
+
+void TLista::tellStrayNames(const std::vector<std::string>& strayNames)
+{
+    std::vector<std::string> untold;
+    for (const std::string& name : strayNames)
+        if (!toldStrayNames_.contains(name))
+            untold.push_back(name);
+    // A name gone from the folder is told again should it come back.
+    toldStrayNames_ = std::set<std::string>(strayNames.begin(), strayNames.end());
+    showStrayNames(untold);
+}
+
+void TLista::showStrayNames(const std::vector<std::string>& strayNames)
+{
+    // After the scan's handler: a box's event loop never runs inside a scan.
+    for (const std::string& name : strayNames)
+        QMetaObject::invokeMethod(
+            this,
+            [this, error = strayNameError(name)] {
+                MessageBoxes::showError(this, error.message(), error.file(), error.line(), error.detail());
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace varnok

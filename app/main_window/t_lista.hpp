@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -132,6 +134,12 @@ private:
     void chooseFolder();
     void openFolder(const std::filesystem::path& directory);
     void rescanFolder();
+    // Tells the user of each stray name of a scan of the window's folder
+    // (strayNameError) not told at the scan before, once the handler that
+    // scanned has returned.
+    void tellStrayNames(const std::vector<std::string>& strayNames);
+    // Shows the box of each of these stray names once the handler has returned.
+    void showStrayNames(const std::vector<std::string>& strayNames);
 
     // Runs a handler; an error that ends it is shown in the error box.
     template <class Handler>
@@ -151,6 +159,8 @@ private:
         QString turnText;
     };
     std::optional<ShownPair> shownPair_;
+    // The stray names the last scan of the folder found, told already.
+    std::set<std::string> toldStrayNames_;
 };
 
 } // namespace varnok

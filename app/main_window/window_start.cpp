@@ -10,6 +10,7 @@
 #include "app/desktop/remembered_settings.hpp"
 #include "app/main_window/t_lista.hpp"
 #include "report/cp1250.hpp"
+#include "report/turn_reports.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,13 @@ FolderState folderState(const std::filesystem::path& folder)
     return error ? FolderState::unreadable : FolderState::readable;
 }
 
-bool holdsReports(const std::filesystem::path& folder) { return !ReportFolder(folder).turnReportNames().empty(); }
+// A report the scan offers: stray names alone (ABCD_1a.htm) are none.
+bool holdsReports(const std::filesystem::path& folder)
+{
+    TStringList lastTurns;
+    scanTurnReports(ReportFolder(folder), lastTurns);
+    return lastTurns.count() > 0;
+}
 
 // A folder named on the command line that is there, readable and holds
 // reports; else the plain box says what is wrong with it and the start ends.

@@ -93,8 +93,8 @@ TEST_F(ComparisonRun, DirectoryInPlaceOfAReportCountsAsMissing)
 }
 
 // The refusal of a code that has no report at all names the characters the
-// folder has, in the window's order; a code that has reports, a folder with
-// none, or one whose names do not scan keeps the refusal's one line.
+// folder has, in the window's order; a code that has reports, or a folder
+// with none, keeps the refusal's one line.
 TEST_F(ComparisonRun, RefusalOfAnUnknownCodeNamesTheFoldersCharacters)
 {
     struct Case {
@@ -110,7 +110,10 @@ TEST_F(ComparisonRun, RefusalOfAnUnknownCodeNamesTheFoldersCharacters)
          refusal + "\n" + std::string("Nincs ilyen karakter: ŐRÜL (a mappában: TARK, ZSUZ)"_cp)},
         {tarkAndZsuz, "tark", refusal},
         {{}, "TARK", refusal},
-        {{"TARK_13.htm", "ABCD_x.htm"}, "XXXX", refusal},
+        // A stray name is passed over, as the window passes it over.
+        {{"TARK_13.htm", "ABCD_x.htm"},
+         "XXXX",
+         refusal + "\n" + std::string("Nincs ilyen karakter: XXXX (a mappában: TARK)"_cp)},
     };
     for (const Case& one : cases) {
         test::TempDir here;

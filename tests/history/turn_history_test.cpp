@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "history/turn_history.hpp"
+#include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "support/temp_dir.hpp"
 #include "support/turn_report_text.hpp"
@@ -122,6 +123,33 @@ TEST_F(TurnHistory, TakesTheReportsOfTheCodeInAnyLetterCaseAndNoOthers)
     EXPECT_THAT(headingsOf(table), ElementsAre("1", "2"));
     EXPECT_EQ(table.columns[1].reportName, "AbCd_2.htm"); // the name a comparison builds
     EXPECT_THAT(rowsOf(table), ElementsAre(Pair("arany (50)", Counts{1, 2})));
+}
+
+// Reports saved in UTF-8 or as .html read as the game's files; .htm counts
+// where both are there; a UTF-8 report with a character code page 1250 lacks
+// is a failed column naming its line.
+TEST_F(TurnHistory, ReadsUtf8AndHtmlReportsAsTheGamesFiles)
+{
+    copyExamples({"TARK_11.htm", "TARK_12.htm", "TARK_13.htm"});
+    const HistoryTable game = history("TARK");
+    const auto example = [](const char* name) {
+        return test::readFile(std::filesystem::path(VARNOK_EXAMPLES_DIR) / name);
+    };
+    std::filesystem::remove(dir / "TARK_12.htm");
+    dir.write("TARK_12.HTML", cp1250ToUtf8(example("TARK_12.htm")));
+    dir.write("TARK_13.htm", "\xEF\xBB\xBF" + cp1250ToUtf8(example("TARK_13.htm")));
+    dir.write("TARK_13.html", test::turnReportText("1", {}));
+    const HistoryTable saved = history("TARK");
+    EXPECT_THAT(headingsOf(saved), ElementsAre("11", "12", "13"));
+    EXPECT_EQ(saved.columns[1].reportName, "TARK_12.html");
+    EXPECT_EQ(rowsOf(saved), rowsOf(game));
+    EXPECT_NE(reportsState(ReportFolder(dir.path()), "TARK").find("TARK_12.html "), std::string::npos);
+
+    dir.write("TARK_11.htm", cp1250ToUtf8(std::string("NÁLAD LÉVŐ TÁRGYAK<BR>\r\n1 kard<BR>\r\n"_cp)) + "1 → ív\r\n");
+    const HistoryTable failed = history("TARK");
+    EXPECT_EQ(failed.columns[0].kind, ColumnKind::failed);
+    EXPECT_EQ(failed.columns[0].error, "Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp);
+    EXPECT_EQ(failed.columns[0].errorLine, 3);
 }
 
 TEST_F(TurnHistory, HasOnlyTheMoneyRowWithoutReports)

@@ -8,6 +8,7 @@
 #include "history/end_inventory_reader.hpp"
 #include "model/program_outcome.hpp"
 #include "model/rules_model.hpp"
+#include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "report/name_comparison.hpp"
 #include "support/collators.hpp"
@@ -160,6 +161,33 @@ std::vector<Pair> cornerPairs()
     };
 }
 
+const std::string byteOrderMark = "\xEF\xBB\xBF";
+
+// Reports as players save them: in UTF-8, with the mark or without, a
+// character code page 1250 lacks, a browser's letter case.
+std::vector<Pair> savedPairs()
+{
+    const std::string report = carrying({"2 kard", "1 bőrvért (kopott) 3 nyíl"_cp, "1 Őrláng–gyűrű"_cp});
+    const std::string browser = lines({"<html>", carried + std::string("<br>2 kard<br>1 íj</tr>"_cp), "3 nyíl<br>"_cp});
+    return {
+        {"UTF-8", oneSword, cp1250ToUtf8(report)},
+        {"UTF-8 with its mark before code page 1250", byteOrderMark + cp1250ToUtf8(report), report},
+        {"the mark alone", byteOrderMark, oneSword},
+        {"the mark before ASCII", oneSword, byteOrderMark + carrying({"<BR>1 kard"})},
+        {"a character code page 1250 lacks", oneSword, cp1250ToUtf8(report) + "1 → nyíl\r\n", 2,
+         std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)},
+        {"a character code page 1250 lacks before", byteOrderMark + "\xF0\x9F\x97\xA1\r\n" + cp1250ToUtf8(report), "",
+         2, std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)},
+        {"marked but not UTF-8", oneSword, byteOrderMark + report, 2,
+         std::string("A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp)},
+        {"UTF-8 after a NUL counts for nothing", oneSword, report + std::string("\0", 1) + "→"},
+        {"a control character's byte", oneSword, cp1250ToUtf8(carrying({"1 a\x81b"}))},
+        {"a browser's letter case", oneSword, cp1250ToUtf8(browser)},
+        {"a browser's letter case in code page 1250", browser, oneSword},
+        {"<br> beside <BR> stays", oneSword, browser + "<BR>"},
+    };
+}
+
 class ModelAgreement : public testing::TestWithParam<Pair> {
 protected:
     static const UCollator& collator()
@@ -222,6 +250,27 @@ TEST_P(ModelAgreement, HistoryReadsTheModelsEndInventories)
 
 INSTANTIATE_TEST_SUITE_P(NamesHoldingEquals, ModelAgreement, testing::ValuesIn(equalsSignPairs()));
 INSTANTIATE_TEST_SUITE_P(Corners, ModelAgreement, testing::ValuesIn(cornerPairs()));
+INSTANTIATE_TEST_SUITE_P(Saved, ModelAgreement, testing::ValuesIn(savedPairs()));
+
+// Which file is a turn's report: .htm in any letter case, else .html.
+TEST(ModelAgreement, FindsTheReportsAsTheModelDoes)
+{
+    const std::string before = carrying({"1 kard"});
+    const std::string now = carrying({"2 kard", "1 íj"_cp});
+    const std::vector<std::vector<model::ReportFile>> folders = {
+        {{"MODL_1.html", before}, {"MODL_2.HTML", now}},
+        {{"modl_1.HTM", before}, {"MODL_2.html", now}, {"MODL_2.htm", before}},
+        {{"MODL_1.Html", before}, {"MODL_2.htm", now}, {"MODL_1.htmx", now}},
+        {{"MODL_2.html", now}, {"MODL_1.html.htm", before}},
+    };
+    static const test::Collator collator = test::secondaryCollator(comparisonLocaleName().c_str());
+    for (const auto& folder : folders) {
+        test::TempDir dir;
+        const test::ProgramRun program = test::runProgram(dir.path(), folder, 2);
+        const model::RunOutcome model = model::runComparison(folder, "MODL", 2, *collator);
+        EXPECT_EQ(test::differences(program, model), "") << folder.front().name;
+    }
+}
 
 } // namespace
 } // namespace varnok

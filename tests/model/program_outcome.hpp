@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace varnok::test {
 
@@ -25,19 +26,13 @@ struct ProgramRun {
     std::optional<std::string> resultFile; // its bytes, when one was written
 };
 
-// Writes the reports of turns turn-1 and turn (those given) into dir, which
-// must be empty, and runs the comparison as "Mehet" does.
-inline ProgramRun runProgram(const std::filesystem::path& dir, const std::optional<std::string>& previous,
-                             const std::optional<std::string>& current, std::int32_t turn)
+// Writes the files into dir, which must be empty, and runs the comparison
+// of MODL's turn as "Mehet" does.
+inline ProgramRun runProgram(const std::filesystem::path& dir, const std::vector<model::ReportFile>& files,
+                             std::int32_t turn)
 {
-    const auto reportPath = [&dir](std::int64_t number) { return dir / ("MODL_" + std::to_string(number) + ".htm"); };
-    const auto write = [](const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    };
-    if (previous)
-        write(reportPath(std::int64_t{turn} - 1), *previous);
-    if (current)
-        write(reportPath(turn), *current);
+    for (const model::ReportFile& file : files)
+        std::ofstream(dir / file.name, std::ios::binary | std::ios::trunc) << file.bytes;
 
     ProgramRun run;
     FakeWindow window;
@@ -60,6 +55,27 @@ inline ProgramRun runProgram(const std::filesystem::path& dir, const std::option
         run.resultFile.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return run;
+}
+
+// The reports of turns turn-1 and turn (those given) as MODL_N.htm.
+inline std::vector<model::ReportFile> reportFiles(const std::optional<std::string>& previous,
+                                                  const std::optional<std::string>& current, std::int32_t turn)
+{
+    std::vector<model::ReportFile> files;
+    const auto name = [](std::int64_t number) { return "MODL_" + std::to_string(number) + ".htm"; };
+    if (previous)
+        files.push_back({name(std::int64_t{turn} - 1), *previous});
+    if (current)
+        files.push_back({name(turn), *current});
+    return files;
+}
+
+// Writes the reports of turns turn-1 and turn (those given) into dir, which
+// must be empty, and runs the comparison as "Mehet" does.
+inline ProgramRun runProgram(const std::filesystem::path& dir, const std::optional<std::string>& previous,
+                             const std::optional<std::string>& current, std::int32_t turn)
+{
+    return runProgram(dir, reportFiles(previous, current, turn), turn);
 }
 
 // Where the program's run and the model's differ, in words; empty when they

@@ -6,6 +6,7 @@
 #include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -174,6 +175,105 @@ Lines splitLines(const std::string& bytes)
     if (!line.empty())
         lines.push_back(line);
     return lines;
+}
+
+// ---- The report as saved -------------------------------------------------
+
+// The code point of a well-formed UTF-8 sequence at text[at], moving at past
+// it; nothing for an ill-formed one (a stray or missing continuation byte, an
+// overlong form, a surrogate, beyond U+10FFFF).
+std::optional<char32_t> nextCharacter(const std::string& text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t character = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, character = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, character = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, character = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > text.size())
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        character = (character << 6) | (byte(at + i) & 0x3F);
+    }
+    if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return character;
+}
+
+bool wellFormedUtf8(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size();)
+        if (!nextCharacter(text, at))
+            return false;
+    return true;
+}
+
+// The code page 1250 byte of a character: ASCII, the table's upper half, or
+// the control character of the number of a byte the table leaves undefined.
+std::optional<char> codePageByte(char32_t character)
+{
+    if (character < 0x80)
+        return static_cast<char>(character);
+    for (std::size_t i = 0; i < cp1250UpperHalf.size(); ++i)
+        if (cp1250UpperHalf[i] == character || (cp1250UpperHalf[i] == 0 && character == 0x80 + i))
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+// A report's bytes as the rules read them: up to the first NUL; UTF-8 (a
+// byte order mark, or well-formed with a byte beyond ASCII) in code page
+// 1250; then, where "<BR>" is nowhere but "<br>" is, the game's letter case.
+std::string asRead(const std::string& bytes)
+{
+    std::string text = bytes.substr(0, bytes.find('\0'));
+    const std::string mark = "\xEF\xBB\xBF";
+    const bool marked = text.starts_with(mark);
+    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+    if (marked && !wellFormedUtf8(text))
+        throw Failure{std::string("A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp)};
+    if (marked || (beyondAscii && wellFormedUtf8(text))) {
+        std::string converted;
+        for (std::size_t at = marked ? mark.size() : 0; at < text.size();) {
+            const std::optional<char> byte = codePageByte(*nextCharacter(text, at));
+            if (!byte)
+                throw Failure{std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)};
+            converted += *byte;
+        }
+        text = converted;
+    }
+    if (!holds(text, "<BR>") && holds(text, "<br>"))
+        text = replaceAll(replaceAll(text, "<br>", "<BR>"), "</tr>", "</TR>");
+    return text;
+}
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+// The bytes of the file named so, in any letter case.
+std::optional<std::string> fileNamed(const std::vector<ReportFile>& folder, const std::string& name)
+{
+    for (const ReportFile& file : folder)
+        if (sameIgnoringAsciiCase(file.name, name))
+            return file.bytes;
+    return std::nullopt;
 }
 
 // ---- Tally lists ---------------------------------------------------------
@@ -505,16 +605,18 @@ RunOutcome runComparison(const std::optional<std::string>& previous, const std::
     try {
         bar.set(0);
         subtract(turn, 1); // the previous turn's report name
+        const std::optional<std::string> previousText = previous ? std::optional(asRead(*previous)) : std::nullopt;
         bar.set(5);
+        const std::optional<std::string> currentText = current ? std::optional(asRead(*current)) : std::nullopt;
         bar.set(10);
-        if (!previous || !current) {
+        if (!previousText || !currentText) {
             outcome.kind = RunOutcome::Kind::refusal;
             outcome.message = std::string("Két egymást követő fordulóra van szükségem!"_cp);
         } else {
-            if (!isTurnReport(splitLines(*previous)) || !isTurnReport(splitLines(*current)))
+            if (!isTurnReport(splitLines(*previousText)) || !isTurnReport(splitLines(*currentText)))
                 throw Failure{std::string("Ez a fájl nem fordulójelentés"_cp)};
-            const Inventories before = kiszed(splitLines(*previous), bar, collator);
-            const Inventories now = kiszed(splitLines(*current), bar, collator);
+            const Inventories before = kiszed(splitLines(*previousText), bar, collator);
+            const Inventories now = kiszed(splitLines(*currentText), bar, collator);
             outcome.listing = kivon(now.start, before.end, bar, collator);
             bar.set(100);
         }
@@ -526,10 +628,22 @@ RunOutcome runComparison(const std::optional<std::string>& previous, const std::
     return outcome;
 }
 
-Extraction extractEndInventory(const std::string& report, const UCollator& collator)
+RunOutcome runComparison(const std::vector<ReportFile>& folder, std::string_view code, int turn,
+                         const UCollator& collator)
+{
+    const auto report = [&](int number) {
+        const std::string name = std::string(code) + "_" + write(number) + ".htm";
+        const std::optional<std::string> htm = fileNamed(folder, name);
+        return htm ? htm : fileNamed(folder, name + "l");
+    };
+    return runComparison(report(turn - 1), report(turn), turn, collator);
+}
+
+Extraction extractEndInventory(const std::string& bytes, const UCollator& collator)
 {
     Bar bar;
     try {
+        const std::string report = asRead(bytes);
         if (!isTurnReport(splitLines(report)))
             throw Failure{std::string("Ez a fájl nem fordulójelentés"_cp)};
         return {kiszed(splitLines(report), bar, collator).end.lines, {}};

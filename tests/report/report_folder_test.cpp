@@ -26,11 +26,12 @@ TEST(ReportFolder, ListsNamesOfTheReportFormInAFixedOrder)
 {
     test::TempDir dir;
     for (const char* name : {"efgh_2.htm", "ABCD_12.htm", "abcd_5.HTM", "ABCD_1234.htm", "ABC_1.htm", "ABCD_.htm",
-                             "ABCD-1.htm", "ABCD_1.html", "notes.txt", "ABCD_9.htm.bak"})
+                             "ABCD-1.htm", "ABCD_1.html", "notes.txt", "ABCD_9.htm.bak", "ABCD_123.HTML",
+                             "ABCD_1234.html", "ABCD_.html", "ABCD_2.htmlx"})
         dir.write(name, "x");
     std::filesystem::create_directory(dir / "WXYZ_3.htm");
     EXPECT_THAT(ReportFolder(dir.path()).turnReportNames(),
-                ElementsAre("ABCD_12.htm", "abcd_5.HTM", "efgh_2.htm", "WXYZ_3.htm"));
+                ElementsAre("ABCD_1.html", "ABCD_12.htm", "ABCD_123.HTML", "abcd_5.HTM", "efgh_2.htm", "WXYZ_3.htm"));
 }
 
 TEST(ReportFolder, DecodesNamesToTheCodePage)

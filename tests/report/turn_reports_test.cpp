@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Varnok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "report/turn_reports.hpp"
 #include "support/temp_dir.hpp"
@@ -11,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace varnok {
 namespace {
 
+using namespace varnok::literals;
 using test::linesOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -72,19 +77,80 @@ TEST(ScanTurnReports, CountsDirectoriesLikeFiles)
     EXPECT_THAT(linesOf(lastTurns), ElementsAre("ABCD=9"));
 }
 
-TEST(ScanTurnReports, NameWithoutANumberEndsTheScanKeepingEarlierEntries)
+// A stray name (a player's second copy, ABCD_13a.htm) once ended the scan,
+// and every report after it was lost to the window.
+TEST(ScanTurnReports, PassesOverStrayNamesAndReturnsThem)
 {
     test::TempDir dir;
-    for (const char* name : {"AAAA_2.htm", "BBBB_1a.htm", "CCCC_3.htm"})
+    for (const char* name : {"AAAA_2.htm", "BBBB_1a.htm", "CCCC_3.htm", "AAAA_x.html", "CCCC_4.htm", "DDDD_.2.htm"})
         dir.write(name, "x");
     TStringList lastTurns;
-    try {
-        scanTurnReports(ReportFolder(dir.path()), lastTurns);
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), "'1a' is not a valid integer value");
+    EXPECT_THAT(scanTurnReports(ReportFolder(dir.path()), lastTurns),
+                ElementsAre("AAAA_x.html", "BBBB_1a.htm", "DDDD_.2.htm"));
+    EXPECT_THAT(linesOf(lastTurns), ElementsAre("AAAA=2", "CCCC=4"));
+}
+
+TEST(ScanTurnReports, OffersHtmlReportsLikeHtmOnes)
+{
+    test::TempDir dir;
+    for (const char* name : {"ABCD_5.htm", "ABCD_6.html", "EFGH_7.HTML", "EFGH_6.htm", "IJKL_12.Html"})
+        dir.write(name, "x");
+    TStringList lastTurns;
+    EXPECT_THAT(scanTurnReports(ReportFolder(dir.path()), lastTurns), ElementsAre());
+    EXPECT_THAT(linesOf(lastTurns), ElementsAre("ABCD=6", "EFGH=7", "IJKL=12"));
+}
+
+TEST(StrayNameError, KeepsTheConversionErrorAndSaysWhichFileAndWhatToDo)
+{
+    const Error error = strayNameError("TARK_13a.htm");
+    EXPECT_EQ(error.message(), "'13a' is not a valid integer value");
+    EXPECT_EQ(error.file(), "TARK_13a.htm");
+    EXPECT_EQ(error.line(), 0);
+    EXPECT_EQ(error.detail(), "nevezze át, vagy tegye másik mappába: addig kimarad"_cp);
+    EXPECT_EQ(strayNameError("TARK_x.html").message(), "'x' is not a valid integer value");
+}
+
+struct LookupCase {
+    std::vector<std::string> files;
+    std::int32_t turn;
+    std::optional<std::string> found; // the name it is known by, and the file's name
+    std::optional<std::string> file;
+    friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << testing::PrintToString(c.files); }
+};
+
+class FindTurnReport : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(FindTurnReport, TakesHtmFirstThenHtml)
+{
+    test::TempDir dir;
+    for (const auto& name : GetParam().files)
+        dir.write(name, name);
+    const auto report = findTurnReport(ReportFolder(dir.path()), "ABCD", GetParam().turn);
+    ASSERT_EQ(report.has_value(), GetParam().found.has_value());
+    if (report) {
+        EXPECT_EQ(report->name, *GetParam().found);
+        EXPECT_EQ(report->path, dir / *GetParam().file);
     }
-    EXPECT_THAT(linesOf(lastTurns), ElementsAre("AAAA=2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindTurnReport,
+    testing::Values(LookupCase{Names{"ABCD_7.htm"}, 7, "ABCD_7.htm", "ABCD_7.htm"},
+                    LookupCase{Names{"ABCD_7.html"}, 7, "ABCD_7.html", "ABCD_7.html"},
+                    LookupCase{Names{"abcd_7.HTML"}, 7, "ABCD_7.html", "abcd_7.HTML"},
+                    LookupCase{Names{"ABCD_7.html", "ABCD_7.htm"}, 7, "ABCD_7.htm", "ABCD_7.htm"},
+                    LookupCase{Names{"ABCD_7.HTML", "abcd_7.Htm"}, 7, "ABCD_7.htm", "abcd_7.Htm"},
+                    LookupCase{Names{"ABCD_6.html", "ABCD_7.htm.html"}, 7, std::nullopt, std::nullopt},
+                    LookupCase{Names{"ABCD_7.htmlx", "ABCD_7.txt"}, 7, std::nullopt, std::nullopt}));
+
+TEST(FindTurnReport, PassesOverAFolderOfTheHtmName)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "ABCD_7.htm");
+    dir.write("ABCD_7.html", "x");
+    const auto report = findTurnReport(ReportFolder(dir.path()), "ABCD", 7);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->name, "ABCD_7.html");
 }
 
 TEST(HighestTurn, ReadsTheCodesEntry)

@@ -192,6 +192,16 @@ protected:
     {
         return run({"compare", "--folder", argumentOf(dir.path()), code, turn});
     }
+    static constexpr const char* tark13Listing = "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n";
+    // Turn 13 of the example TARK listed, and saved as the old tool saved it.
+    void expectTark13Listed(const Outcome& outcome)
+    {
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, tark13Listing);
+        EXPECT_THAT(outcome.err, IsEmpty());
+        EXPECT_EQ(dir.read("TARK_12-13.txt"),
+                  test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
+    }
 #ifndef _WIN32
     // compare TARK 13 on the examples in the folder with only the owner's
     // rights kept left; nothing when the user has the access lost all the
@@ -211,12 +221,7 @@ protected:
 TEST_F(Commands, CompareWritesTheResultFileAndPrintsTheListing)
 {
     copyExamples();
-    const Outcome outcome = compare("TARK", "13");
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "   -15 arany (50)\n    -1 kötél\n     4 nyílvessző\n");
-    EXPECT_THAT(outcome.err, IsEmpty());
-    EXPECT_EQ(dir.read("TARK_12-13.txt"),
-              test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "TARK_12-13.txt"));
+    expectTark13Listed(compare("TARK", "13"));
 
     EXPECT_EQ(run({"compare", "--folder=" + argumentOf(dir.path()), "ZSUZ", "5"}).status, 0);
     EXPECT_EQ(dir.read("ZSUZ_4-5.txt"), test::readFile(std::filesystem::path(VARNOK_EXPECTED_DIR) / "ZSUZ_4-5.txt"));
@@ -378,6 +383,53 @@ TEST_F(Commands, HistoryPrintsTheCsv)
     EXPECT_THAT(none.out, IsEmpty());
 }
 
+// A stray name among the character's reports is told once, on standard
+// error, and the command goes on without it; other characters' are not its
+// business.
+TEST_F(Commands, StrayNamesAreToldOnceAndTheCommandGoesOn)
+{
+    copyExamples();
+    dir.write("TARK_13a.htm", "x");
+    dir.write("tark_x.html", "x");
+    dir.write("ZSUZ_5b.htm", "x");
+    const std::string told = "varnok: TARK_13a.htm: '13a' is not a valid integer value.\n"
+                             "varnok: TARK_13a.htm: nevezze át, vagy tegye másik mappába: addig kimarad\n"
+                             "varnok: tark_x.html: 'x' is not a valid integer value.\n"
+                             "varnok: tark_x.html: nevezze át, vagy tegye másik mappába: addig kimarad\n";
+    const Outcome compared = compare("TARK", "13");
+    EXPECT_EQ(compared.status, 0);
+    EXPECT_EQ(compared.out, tark13Listing);
+    EXPECT_EQ(compared.err, told);
+
+    const Outcome history = run({"history", "--folder", argumentOf(dir.path()), "TARK"});
+    EXPECT_EQ(history.status, 0);
+    EXPECT_EQ(history.out, test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
+    EXPECT_EQ(history.err, told);
+}
+
+// Reports saved in UTF-8, or as .html, read as the game's; a character code
+// page 1250 lacks is named with its line, and no result file is written.
+TEST_F(Commands, CompareReadsUtf8AndHtmlReports)
+{
+    copyExamples();
+    const std::string current = cp1250ToUtf8(dir.read("TARK_13.htm"));
+    std::filesystem::remove(dir / "TARK_13.htm");
+    dir.write("TARK_13.html", current);
+    dir.write("TARK_12.htm", "\xEF\xBB\xBF" + cp1250ToUtf8(dir.read("TARK_12.htm")));
+    expectTark13Listed(compare("TARK", "13"));
+
+    std::filesystem::remove(dir / "TARK_12-13.txt");
+    std::string arrow = current;
+    arrow.replace(arrow.find("1 hosszú kard"), 1, "1 →");
+    dir.write("TARK_13.html", arrow);
+    const Outcome refused = compare("TARK", "13");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "varnok: TARK_13.html:8: Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra.\n"
+              "varnok: TARK_13.html:8: a(z) U+2192 (RIGHTWARDS ARROW) jel nincs meg az 1250-es kódlapon\n");
+    EXPECT_FALSE(dir.exists("TARK_12-13.txt"));
+}
+
 TEST_F(Commands, HistoryPrintsTheCsvForAHungarianSpreadsheet)
 {
     copyExamples();
@@ -427,6 +479,24 @@ TEST_F(Commands, HistoryFromToNamesATurnWithoutAReport)
     }
     EXPECT_EQ(run({"history", "--folder", argumentOf(dir.path()), "--from", "1", "--to", "4", "ABCD"}).out,
               "     1 arany (50)\n");
+}
+
+// Stray names alone are no reports: said, then the folder is named as one
+// without reports.
+TEST_F(Commands, AFolderOfStrayNamesOnlyHoldsNoReport)
+{
+    dir.write("TARK_13a.htm", "x");
+    const std::string folder = argumentOf(dir.path());
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"compare", "--folder", folder, "TARK", "13"},
+          {"history", "--folder", folder, "TARK"}}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "varnok: TARK_13a.htm: '13a' is not a valid integer value.\n"
+                               "varnok: TARK_13a.htm: nevezze át, vagy tegye másik mappába: addig kimarad\n"
+                               "varnok: Ebben a mappában nincs fordulójelentés: " +
+                                   folder + "\n");
+    }
 }
 
 // A folder the commands cannot work in is named, worded as the window's box

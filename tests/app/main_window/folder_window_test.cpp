@@ -240,11 +240,13 @@ TEST_P(FolderRefused, KeepsTheFolderThatWasOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, FolderRefused,
-    testing::Values(RefusedFolder{"no reports", {"notes.txt"}, MessageBoxes::Kind::plain, nullptr}, // the folder named
-                    RefusedFolder{"a name the scan cannot read",
-                                  {"ABCD_1a.htm"},
-                                  MessageBoxes::Kind::error,
-                                  "'1a' is not a valid integer value."}));
+    testing::Values(RefusedFolder{"no reports",
+                                  {"notes.txt"},
+                                  MessageBoxes::Kind::plain,
+                                  nullptr}, // the folder named
+                                            // Its stray name is told too, once the handler has
+                                            // returned (StrayNames.AFolderOfStrayNamesOnlyHoldsNoReport).
+                    RefusedFolder{"only a stray name", {"ABCD_1a.htm"}, MessageBoxes::Kind::plain, nullptr}));
 
 TEST_F(FolderWindow, CancellingTheDialogChangesNothing)
 {

@@ -278,24 +278,21 @@ TEST_F(Window, NoReportsSaysSoAndTheProgramEnds)
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-TEST_F(Window, ScanErrorLeavesAUsableWindowWithAnEmptyDropDown)
+// A folder whose only report-like name is stray holds no report: the start
+// says so and the program ends, and the stray name is told as well (the old
+// scan ended at it with a box that named no file, and left an empty window).
+TEST_F(Window, AFolderOfStrayNamesOnlyHoldsNoReport)
 {
     writeReports({"AAAA_1a.htm"});
-    TLista& lista = open();
-    EXPECT_THAT(shown, ElementsAre(error("'1a' is not a valid integer value.")));
-    EXPECT_EQ(lista.Karszam->count(), 0);
-    EXPECT_EQ(lista.fordszam->text(), "0");
-    EXPECT_EQ(lista.elozo->text(), "0");
-    ASSERT_NE(lista.lastTurns, nullptr);
-
-    shown.clear();
-    lista.Karszam->showPopup();
-    lista.Karszam->hidePopup();
-    EXPECT_THAT(shown, ElementsAre(error("'' is not a valid integer value.")));
-
-    shown.clear();
-    QTest::mouseClick(lista.Button1, Qt::LeftButton); // the empty code, turn 0: _-1.htm and _0.htm
-    EXPECT_THAT(shown, ElementsAre(plain("Két egymást követő fordulóra van szükségem!")));
+    open();
+    QTimer safetyNet; // as in NoReportsSaysSoAndTheProgramEnds
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_THAT(shown, ElementsAre(plain("A fordulóknak a program könyvtárában kell lenniük!"),
+                                   error("'1a' is not a valid integer value.\nFájl: AAAA_1a.htm – nevezze át, vagy "
+                                         "tegye másik mappába: addig kimarad")));
 }
 
 TEST_F(Window, ClosingFreesTheLists)

@@ -45,6 +45,7 @@ TEST_F(WindowStart, FolderArgumentOpensThatFolder)
 TEST_F(WindowStart, FolderArgumentWithoutReportsIsNamedAndEndsTheProgramWithOne)
 {
     dir.write("notes.txt", "x");
+    dir.write("ABCD_1a.htm", "x"); // a stray name is no report
     EXPECT_EQ(windowFolder({text(dir.path())}), Outcome(1));
     EXPECT_THAT(shown, ElementsAre(noTurnsIn(dir.path())));
     EXPECT_EQ(shown.front().second, QString::fromUtf8("Ebben a mappában nincs fordulójelentés: ") + text(dir.path()));
