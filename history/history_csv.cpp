@@ -14,30 +14,30 @@ using namespace varnok::literals;
 
 // The separator, a quote and the line breaks: what makes a field quoted.
 struct Separators {
-    char field;
-    std::string_view quoted;
+    char8_t field;
+    std::u8string_view quoted;
 };
 
-constexpr Separators plainSeparators{',', ",\"\r\n"};
-constexpr Separators spreadsheetSeparators{';', ";\"\r\n"};
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr Separators plainSeparators{u8',', u8",\"\r\n"};
+constexpr Separators spreadsheetSeparators{u8';', u8";\"\r\n"};
+constexpr std::u8string_view byteOrderMark = u8"\uFEFF";
 
-void appendField(std::string& out, std::string_view utf8, const Separators& separators)
+void appendField(std::u8string& out, std::u8string_view utf8, const Separators& separators)
 {
-    if (utf8.find_first_of(separators.quoted) == std::string_view::npos) {
+    if (utf8.find_first_of(separators.quoted) == std::u8string_view::npos) {
         out += utf8;
         return;
     }
-    out += '"';
-    for (const char c : utf8) {
-        if (c == '"')
-            out += '"';
+    out += u8'"';
+    for (const char8_t c : utf8) {
+        if (c == u8'"')
+            out += u8'"';
         out += c;
     }
-    out += '"';
+    out += u8'"';
 }
 
-std::string headingOf(const HistoryColumn& column)
+std::u8string headingOf(const HistoryColumn& column)
 {
     std::string heading = columnHeading(column);
     if (column.kind == ColumnKind::failed) {
@@ -49,25 +49,27 @@ std::string headingOf(const HistoryColumn& column)
 
 } // namespace
 
-std::string historyCsv(const HistoryTable& table, CsvFormat format)
+std::u8string historyCsv(const HistoryTable& table, CsvFormat format)
 {
     const bool spreadsheet = format == CsvFormat::hungarianSpreadsheet;
     const Separators& separators = spreadsheet ? spreadsheetSeparators : plainSeparators;
-    std::string out(spreadsheet ? byteOrderMark : std::string_view());
+    std::u8string out(spreadsheet ? byteOrderMark : std::u8string_view());
     appendField(out, cp1250ToUtf8("Tárgy"_cp), separators);
     for (const HistoryColumn& column : table.columns) {
         out += separators.field;
         appendField(out, headingOf(column), separators);
     }
-    out += "\r\n";
+    out += u8"\r\n";
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         appendField(out, cp1250ToUtf8(table.rows[static_cast<std::size_t>(row)].name), separators);
         for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
             out += separators.field;
-            if (const auto count = table.count(row, column))
-                out += writeWholeNumber(*count);
+            if (const auto count = table.count(row, column)) {
+                const std::string digits = writeWholeNumber(*count);
+                out.append(digits.begin(), digits.end());
+            }
         }
-        out += "\r\n";
+        out += u8"\r\n";
     }
     return out;
 }

@@ -25,6 +25,6 @@ enum class CsvFormat {
 // then a line per row, the name and its counts, empty where the item is
 // absent. Fields holding the separator, a quote or a line break are quoted;
 // lines end in CR LF.
-std::string historyCsv(const HistoryTable& table, CsvFormat format = CsvFormat::plain);
+std::u8string historyCsv(const HistoryTable& table, CsvFormat format = CsvFormat::plain);
 
 } // namespace varnok

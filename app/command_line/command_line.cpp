@@ -9,6 +9,7 @@
 #include "history/history_csv.hpp"
 #include "history/turn_difference.hpp"
 #include "history/turn_history.hpp"
+#include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
 #include "report/name_comparison.hpp"
@@ -335,8 +336,10 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     }
     if (turns)
         return printTurnDifference(*table, *turns, arguments, out, err, terminal);
-    out << historyCsv(*table,
-                      arguments.options.contains("--spreadsheet") ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain);
+    const CsvFormat format =
+        arguments.options.contains("--spreadsheet") ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
+    // The CSV is UTF-8 whatever the terminal's encoding, as a file would hold it.
+    out << utf8Bytes(historyCsv(*table, format));
     return done;
 }
 
