@@ -97,7 +97,10 @@ std::optional<std::string> unknownCharacterLine(const ReportFolder& folder, std:
     if (codes.empty() ||
         std::ranges::any_of(codes, [code](const std::string& one) { return compareNames(one, code) == 0; }))
         return std::nullopt;
-    std::string line = std::string("Nincs ilyen karakter: "_cp) + std::string(code) + std::string(" (a mappában: "_cp);
+    // Built by appending: clang 14 crashes on a local initialised from a
+    // _cp literal here (the fuzz builds use it).
+    std::string line;
+    line.append("Nincs ilyen karakter: "_cp).append(code).append(" (a mappában: "_cp);
     for (std::size_t index = 0; index < codes.size(); ++index)
         line += (index == 0 ? "" : ", ") + codes[index];
     return line + ")";
