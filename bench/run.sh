@@ -4,8 +4,8 @@
 # Builds and runs the benchmarks: the first click in a fresh window on
 # generated reports of every shape at 1 and 10 MB (bench/window.sh, on Xvfb),
 # the comparison of generated reports of every shape and size beside the
-# loading floor, then the program start (median of 11 starts, offscreen, 100
-# reports in the folder).
+# loading floor, the whole party of 20 characters on two cores, then the
+# program start (median of 11 starts, offscreen, 100 reports in the folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench
@@ -15,6 +15,8 @@ LISTINGS="ordinary@1000 ordinary@10000 one_line@1000 one_line@10000 many_names@1
           many_repeats@1000 many_repeats@10000" bench/window.sh
 
 build/bench/bench/varnok_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
+taskset -c 0,1 build/bench/bench/varnok_party_bench
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

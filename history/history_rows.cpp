@@ -23,22 +23,29 @@ void HistoryRowsBuilder::startColumn(int column) { column_ = column; }
 void HistoryRowsBuilder::addItem(std::string_view name, std::int32_t count)
 {
     HistoryRow& row = rows_[rowFor(name)];
-    row.name = name;
+    if (row.name != name) // the spelling met last
+        row.name = name;
     row.cells.push_back(HistoryCell{column_, count});
 }
 
 std::size_t HistoryRowsBuilder::rowFor(std::string_view name)
 {
-    const std::string spelling(name);
-    if (const auto known = rowOfSpelling_.find(spelling); known != rowOfSpelling_.end())
-        return known->second;
+    if (nameGeneration_ != nameIdGeneration()) {
+        rowOfName_.clear();
+        nameGeneration_ = nameIdGeneration();
+    }
+    const NameId id = nameIdOf(name);
+    if (id < rowOfName_.size() && rowOfName_[id] != noRow)
+        return rowOfName_[id];
     std::string key = nameSortKey(name);
     auto [place, added] = rowOfKey_.try_emplace(key, rows_.size());
     if (added) {
-        rows_.push_back(HistoryRow{spelling, {}, {}});
+        rows_.push_back(HistoryRow{std::string(name), {}, {}});
         keys_.push_back(std::move(key));
     }
-    rowOfSpelling_.emplace(spelling, place->second);
+    if (id >= rowOfName_.size())
+        rowOfName_.resize(std::size_t{id} + 1, noRow);
+    rowOfName_[id] = static_cast<std::uint32_t>(place->second);
     return place->second;
 }
 
@@ -57,7 +64,7 @@ std::vector<HistoryRow> HistoryRowsBuilder::takeRows()
     }
     rows_.clear();
     keys_.clear();
-    rowOfSpelling_.clear();
+    rowOfName_.clear();
     rowOfKey_.clear();
     return sorted;
 }

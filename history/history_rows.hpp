@@ -5,6 +5,7 @@
 
 #include "history/history_table.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,8 +34,12 @@ private:
 
     std::vector<HistoryRow> rows_;
     std::vector<std::string> keys_; // each row's sort key, until the rows are taken
-    // A spelling's row, so that a name met again costs no sort key.
-    std::unordered_map<std::string, std::size_t> rowOfSpelling_;
+    // A name's row by the thread's name number (noRow where not known yet),
+    // valid while the numbering's generation stays: a name met again costs
+    // neither a sort key nor a hash of its own.
+    static constexpr std::uint32_t noRow = ~std::uint32_t{0};
+    std::vector<std::uint32_t> rowOfName_;
+    std::uint64_t nameGeneration_ = 0;
     std::unordered_map<std::string, std::size_t> rowOfKey_;
     int column_ = 0;
 };

@@ -3,46 +3,15 @@
 
 #include "history/turn_history.hpp"
 
+#include "history/character_reports.hpp"
 #include "history/end_inventory_reader.hpp"
 #include "history/history_rows.hpp"
-#include "report/error.hpp"
-#include "report/name_comparison.hpp"
-#include "report/text_ops.hpp"
-#include "report/turn_reports.hpp"
-#include "report/whole_number.hpp"
+#include "history/report_column.hpp"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace varnok {
 namespace {
-
-// A turn of the character and the file a comparison of it would open.
-struct TurnReport {
-    std::int32_t turn;
-    std::string name;
-    std::filesystem::path path;
-};
-
-// The character's turns in order, each with its report file (findTurnReport);
-// a turn whose report is no regular file counts as missing and is left out,
-// as is a name whose turn part is not a whole number.
-std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string_view code)
-{
-    std::vector<std::int32_t> turns;
-    for (const std::string& name : folder.turnReportNames())
-        if (compareNames(piece(name, 1, 4), code) == 0)
-            if (const auto turn = readWholeNumber(turnPart(name)))
-                turns.push_back(*turn);
-    std::sort(turns.begin(), turns.end());
-    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
-
-    std::vector<TurnReport> reports;
-    for (const std::int32_t turn : turns)
-        if (auto report = findTurnReport(folder, code, turn))
-            reports.push_back(TurnReport{turn, std::move(report->name), std::move(report->path)});
-    return reports;
-}
 
 // Ends the reading of a report when a stop is requested.
 struct Stopped {};
@@ -76,7 +45,12 @@ HistoryColumn gapBetween(std::int32_t before, std::int32_t after)
 std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string_view code,
                                          const HistoryProgress& progress, std::stop_token stop)
 {
-    const std::vector<TurnReport> reports = characterReports(folder, code);
+    return buildHistoryOf(characterReports(folder, code), progress, std::move(stop));
+}
+
+std::optional<HistoryTable> buildHistoryOf(const std::vector<TurnReport>& reports, const HistoryProgress& progress,
+                                           std::stop_token stop)
+{
     StopWatch watch(std::move(stop));
     EndInventoryReader reader;
     HistoryRowsBuilder rows;
@@ -86,24 +60,12 @@ std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string
         if (index > 0 && std::int64_t{report.turn} - reports[index - 1].turn > 1)
             table.columns.push_back(gapBetween(reports[index - 1].turn, report.turn));
 
-        HistoryColumn column{ColumnKind::report, report.turn, report.turn, report.name, {}, 0, report.path};
         try {
-            const std::vector<InventoryItem> items = reader.read(report.path, report.name, watch);
-            rows.startColumn(static_cast<int>(table.columns.size()));
-            for (const InventoryItem& item : items)
-                rows.addItem(item.name, item.count);
+            table.columns.push_back(
+                readReportColumn(reader, report, static_cast<int>(table.columns.size()), rows, watch));
         } catch (const Stopped&) {
             return std::nullopt;
-        } catch (const Error& error) {
-            column.kind = ColumnKind::failed;
-            column.error = error.message();
-            column.errorLine = error.line();
-        } catch (const std::exception& error) {
-            // Beyond the program's own messages: a report too large to hold.
-            column.kind = ColumnKind::failed;
-            column.error = error.what();
         }
-        table.columns.push_back(std::move(column));
         if (watch.stopped())
             return std::nullopt;
         if (progress)

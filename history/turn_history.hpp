@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "history/character_reports.hpp"
 #include "history/history_table.hpp"
 #include "report/report_folder.hpp"
 
@@ -11,6 +12,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnok {
 
@@ -27,6 +29,10 @@ using HistoryProgress = std::function<void(int reportsRead, int reportsTotal)>;
 // Runs on any thread: it shares nothing with other threads but the folder.
 std::optional<HistoryTable> buildHistory(const ReportFolder& folder, std::string_view code,
                                          const HistoryProgress& progress = {}, std::stop_token stop = {});
+
+// The same for the character's reports as characterReports gives them.
+std::optional<HistoryTable> buildHistoryOf(const std::vector<TurnReport>& reports, const HistoryProgress& progress = {},
+                                           std::stop_token stop = {});
 
 // The state of the character's reports in the folder, as buildHistory would
 // find them: a text that changes when a report is added, removed, renamed or

@@ -3,7 +3,10 @@
 
 #include "app/command_line/command_line.hpp"
 
+#include "app/command_line/command_arguments.hpp"
 #include "app/command_line/console_adapters.hpp"
+#include "app/command_line/party_commands.hpp"
+#include "app/command_line/run_messages.hpp"
 #include "app/command_line/standard_streams.hpp"
 #include "compare/comparison_run.hpp"
 #include "history/history_csv.hpp"
@@ -36,6 +39,9 @@ constexpr std::string_view usage = R"(Használat: varnok [MAPPA]
      vagy: varnok compare [--folder MAPPA] KÓD FORDULÓ
      vagy: varnok history [--folder MAPPA] [--spreadsheet] KÓD
      vagy: varnok history [--folder MAPPA] --from A --to B KÓD
+     vagy: varnok compare --all [--folder MAPPA]
+     vagy: varnok list [--folder MAPPA]
+     vagy: varnok party [--folder MAPPA] [--spreadsheet]
      vagy: varnok help | --help | --version
 
 Parancs nélkül megnyílik az ablak a MAPPA mappában (enélkül a mostaniban).
@@ -49,6 +55,14 @@ Parancs nélkül megnyílik az ablak a MAPPA mappában (enélkül a mostaniban).
                   Kiírja, mi változott az A. forduló végétől a B. forduló
                   végéig, az összevetés listájához hasonlóan (de nem azt, amit
                   a "Mehet" kivon: mindkét oldal forduló végi készlet).
+  compare --all   Minden karakter legmagasabb fordulóját veti össze az
+                  előzővel, ahogy a "Mehet", mindegyiket a fejléce (például
+                  "TARK 12–13") alatt.
+  list            CSV-ként kiírja a mappa karaktereit: kód, utolsó forduló,
+                  a jelentések száma és a hiányzó fordulók.
+  party           CSV-ként kiírja, mi van a karaktereknél a legmagasabb
+                  fordulójuk végén, karakterenként egy oszlopban, és az
+                  összeget; --spreadsheet: mint a history-nál.
   --folder MAPPA  A fordulójelentések mappája (enélkül a mostani mappa).
   help, --help    Kiírja ezt a súgót.
   --version       Kiírja a változatot, a Qt és az ICU változatát is.
@@ -60,13 +74,6 @@ constexpr int done = 0;
 constexpr int failed = 1;
 constexpr int wrongCommandLine = 2;
 
-// What a command's arguments hold.
-struct CommandArguments {
-    std::string folder = ".";
-    std::vector<std::string> operands;
-    std::map<std::string, std::string, std::less<>> options; // beyond --folder: name -> value ("" for a flag)
-};
-
 // The options beyond --folder, and whether each takes a value.
 struct OptionRule {
     std::string_view name;
@@ -74,6 +81,7 @@ struct OptionRule {
 };
 constexpr OptionRule optionRules[] = {
     {"--spreadsheet", false},
+    {"--all", false},
     {"--from", true},
     {"--to", true},
 };
@@ -161,40 +169,6 @@ std::variant<CommandArguments, Complaint> parseArguments(const std::vector<std::
     return parsed;
 }
 
-// The message on standard error, each of its lines after "varnok: " (a
-// refusal's second line says which characters there are).
-int printError(std::ostream& err, const TerminalText& terminal, std::string_view cp1250Message,
-               std::string_view typed = {})
-{
-    std::string_view rest = cp1250Message;
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
-        err << "varnok: " << terminal.fromProgram(rest.substr(0, end)) << "\n";
-    err << "varnok: " << terminal.fromProgram(rest) << typed << "\n";
-    return failed;
-}
-
-// "TARK_15.htm: " or "TARK_15.htm:12: " for an error that came from a file
-// (line 0: not known); nothing when it came from none.
-std::string placeOf(std::string_view file, int line)
-{
-    if (file.empty())
-        return {};
-    std::string place(file);
-    if (line > 0)
-        place += ":" + std::to_string(line);
-    return place + ": ";
-}
-
-// An error from a file: its message, then its detail, each on a line of its
-// own after the file and line.
-void printFileError(std::ostream& err, const TerminalText& terminal, const Error& error)
-{
-    const std::string place = placeOf(error.file(), error.line());
-    printError(err, terminal, place + errorBoxText(error.message()));
-    if (!error.detail().empty())
-        printError(err, terminal, place + error.detail());
-}
-
 // Says once, for each stray name of code's reports in the folder (one whose
 // turn is no whole number), what the window's box says of it; the command
 // goes on without that file.
@@ -203,19 +177,7 @@ void tellStrayNames(std::ostream& err, const TerminalText& terminal, const Repor
     TStringList scanned;
     for (const std::string& name : scanTurnReports(folder, scanned))
         if (compareNames(piece(name, 1, 4), code) == 0)
-            printFileError(err, terminal, strayNameError(name));
-}
-
-// A folder that holds no turn report at all (stray names alone are none),
-// named as the window's box names one; nothing when it holds one.
-std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const CommandArguments& arguments,
-                                              std::ostream& err, const TerminalText& terminal)
-{
-    TStringList lastTurns;
-    scanTurnReports(folder, lastTurns);
-    if (lastTurns.count() > 0)
-        return std::nullopt;
-    return printError(err, terminal, "Ebben a mappában nincs fordulójelentés: "_cp, arguments.folder);
+            printRunError(err, terminal, strayNameError(name));
 }
 
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,
@@ -245,8 +207,7 @@ int compareCommand(const CommandArguments& arguments, std::ostream& out, std::os
         runComparison(folder, code, turn, lists.lists(), progress, listing, refusal);
     } catch (const Error& error) {
         printListing();
-        printFileError(err, terminal, error);
-        return failed;
+        return printRunError(err, terminal, error);
     } catch (const std::exception& error) {
         printListing();
         return printError(err, terminal, error.what());
@@ -336,25 +297,35 @@ int historyCommand(const CommandArguments& arguments, std::ostream& out, std::os
     }
     if (turns)
         return printTurnDifference(*table, *turns, arguments, out, err, terminal);
-    const CsvFormat format =
-        arguments.options.contains("--spreadsheet") ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    // The CSV is UTF-8 whatever the terminal's encoding, as a file would hold it.
-    out << utf8Bytes(historyCsv(*table, format));
+    out << historyCsv(*table,
+                      arguments.options.contains("--spreadsheet") ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain);
     return done;
 }
 
-// A command word, how many operands it takes and which options of
+// A command word (with a flag that makes it a command of its own, such as
+// "compare --all"), how many operands it takes and which options of
 // optionRules it knows (--folder every command knows).
 struct Command {
     std::string_view word;
+    std::string_view flag;
     std::size_t operands;
     int (*run)(const CommandArguments&, std::ostream&, std::ostream&, const TerminalText&);
     std::initializer_list<std::string_view> options;
 };
 const Command commands[] = {
-    {"compare", 2, compareCommand, {}},
-    {"history", 1, historyCommand, {"--spreadsheet", "--from", "--to"}},
+    {"compare", "--all", 0, compareAllCommand, {"--all"}},
+    {"compare", {}, 2, compareCommand, {}},
+    {"history", {}, 1, historyCommand, {"--spreadsheet", "--from", "--to"}},
+    {"list", {}, 0, listCommand, {}},
+    {"party", {}, 0, partyCommand, {"--spreadsheet"}},
 };
+
+// The command's word is first and its flag, if it has one, is among the arguments.
+bool namesCommand(const Command& command, const std::vector<std::string>& arguments)
+{
+    return arguments[0] == command.word &&
+           (command.flag.empty() || std::find(arguments.begin() + 1, arguments.end(), command.flag) != arguments.end());
+}
 
 // The first option given that the command does not know; nothing when none.
 std::optional<std::string> foreignOption(const Command& command, const CommandArguments& arguments)
@@ -409,7 +380,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         return done;
     }
     for (const Command& command : commands) {
-        if (first != command.word)
+        if (!namesCommand(command, arguments))
             continue;
         auto parsed = parseArguments(arguments);
         if (const auto* complaint = std::get_if<Complaint>(&parsed))

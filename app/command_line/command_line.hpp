@@ -20,6 +20,10 @@
 //   varnok history [--folder MAPPA] --from A --to B KÓD
 //                                             what changed from the end of turn A
 //                                             to the end of turn B
+//   varnok list [--folder MAPPA]              the characters as CSV
+//   varnok compare --all [--folder MAPPA]     every character's latest comparison
+//   varnok party [--folder MAPPA] [--spreadsheet]
+//                                             what each character holds, as CSV
 //   varnok help | --help | --version
 namespace varnok {
 

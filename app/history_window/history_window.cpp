@@ -17,7 +17,6 @@
 #include "app/history_window/history_table_view.hpp"
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
-#include "report/code_page.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -431,9 +430,9 @@ void HistoryWindow::saveCsv()
     if (choice.path.isEmpty())
         return;
     const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(this, choice.path,
-                    utf8Bytes(historyCsv(
-                        choice.optionChecked ? tableOfRows(model_->table(), rowsShown()) : model_->table(), format)));
+    saveHistoryFile(
+        this, choice.path,
+        historyCsv(choice.optionChecked ? tableOfRows(model_->table(), rowsShown()) : model_->table(), format));
 }
 
 } // namespace varnok

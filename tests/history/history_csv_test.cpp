@@ -31,7 +31,7 @@ HistoryTable tableWithSeparatorsInNames()
 
 TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
 {
-    EXPECT_EQ(utf8Bytes(historyCsv(tableWithSeparatorsInNames())),
+    EXPECT_EQ(historyCsv(tableWithSeparatorsInNames()),
               "Tárgy,1,2–3 hiányzik,4 hibás: '1x' is not a valid integer value,5\r\n"
               "arany (50),10,,,-7\r\n"
               "\"zsák [üres, fér még 20]\",1,,,\r\n"
@@ -41,7 +41,7 @@ TEST(HistoryCsv, WritesHeadingsCountsAndEmptyCellsInUtf8)
 
 TEST(HistoryCsv, ForAHungarianSpreadsheetHasAByteOrderMarkAndSemicolons)
 {
-    EXPECT_EQ(utf8Bytes(historyCsv(tableWithSeparatorsInNames(), CsvFormat::hungarianSpreadsheet)),
+    EXPECT_EQ(historyCsv(tableWithSeparatorsInNames(), CsvFormat::hungarianSpreadsheet),
               "\xEF\xBB\xBF"
               "Tárgy;1;2–3 hiányzik;4 hibás: '1x' is not a valid integer value;5\r\n"
               "arany (50);10;;;-7\r\n"
@@ -57,8 +57,7 @@ TEST(HistoryCsv, OfAnExampleCharacter)
         std::filesystem::copy_file(std::filesystem::path(VARNOK_EXAMPLES_DIR) / name, dir / name);
     const auto table = buildHistory(ReportFolder(dir.path()), "TARK");
     ASSERT_TRUE(table);
-    EXPECT_EQ(utf8Bytes(historyCsv(*table)),
-              test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
+    EXPECT_EQ(historyCsv(*table), test::readFile(std::filesystem::path(VARNOK_HISTORY_EXPECTED_DIR) / "TARK.csv"));
 }
 
 } // namespace

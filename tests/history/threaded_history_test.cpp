@@ -44,7 +44,7 @@ protected:
     std::string historyCsvOf(std::string_view code) const
     {
         const auto table = buildHistory(ReportFolder(dir.path()), code);
-        return table ? std::string(utf8Bytes(historyCsv(*table))) : std::string();
+        return table ? historyCsv(*table) : std::string();
     }
 
     // One comparison as "Mehet" runs it; the result file's bytes.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/command_line/command_line.hpp"
+#include "app/command_line/command_outcome.hpp"
 #include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "support/temp_dir.hpp"
@@ -24,24 +25,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-// What a command printed and its exit status (nothing: the window opens).
-struct Outcome {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-// What the program passes for --version names its libraries; any text will do
-// here.
-constexpr std::string_view versionText = "varnok 9.8.7\nQt 6.5.4\nICU 32.1\n";
-
-Outcome run(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const auto status = runCommandLine(arguments, out, err, TerminalText("UTF-8"), versionText);
-    return {status, out.str(), err.str()};
-}
+using test::argumentOf;
+using test::Outcome;
+using test::run;
+using test::versionText;
 
 // Runs in a folder of its own, where "reports" is a folder and "nincs" none.
 class InAFolder : public testing::Test {
@@ -161,13 +148,6 @@ TEST_F(InAFolder, AWrongCommandLinePrintsTheUsageAndExitsWithTwo)
         EXPECT_THAT(outcome.err, StartsWith(std::string("varnok: ") + one.complaint + "\nHasználat: varnok"));
         EXPECT_THAT(outcome.out, IsEmpty());
     }
-}
-
-// A path as the command line takes it: UTF-8 on Windows, bytes elsewhere.
-std::string argumentOf(const std::filesystem::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
 }
 
 // The names of a folder's entries as the file system spells them.
@@ -504,7 +484,7 @@ TEST_F(Commands, AFolderOfStrayNamesOnlyHoldsNoReport)
 TEST_F(Commands, AFolderWithoutReportsIsNamedAndNothingRuns)
 {
     const std::string missing = argumentOf(dir.path() / "nincs");
-    const std::string empty = argumentOf(dir.path() / "üres");
+    const std::string empty = argumentOf(dir / "üres"); // UTF-8 on Windows too
     std::filesystem::create_directory(dir / "üres");
     dir.write("üres/TARK_13.txt", "nem jelentés");
     struct Case {
