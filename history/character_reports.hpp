@@ -16,14 +16,14 @@ namespace varnok {
 // A turn of a character and the file a comparison of that turn would open.
 struct TurnReport {
     std::int32_t turn;
-    std::string name; // code page 1250, as a comparison builds it
+    std::string name; // code page 1250, as a comparison names it
     std::filesystem::path path;
 };
 
 // The character's turns in order, each with its report file: the reports
-// whose code compares equal to code (findTurnReport). A turn whose report is no
-// regular file counts as missing and is left out, as is a name whose turn
-// part is not a whole number.
+// whose code compares equal to code, each found by findTurnReport (.htm,
+// else .html). A turn whose report is no regular file counts as missing and
+// is left out, as is a name whose turn part is not a whole number.
 std::vector<TurnReport> characterReports(const ReportFolder& folder, std::string_view code);
 
 // The reports of each of codes, as characterReports gives them, from one

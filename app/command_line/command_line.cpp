@@ -12,11 +12,8 @@
 #include "history/history_csv.hpp"
 #include "history/turn_difference.hpp"
 #include "history/turn_history.hpp"
-#include "report/code_page.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
-#include "report/name_comparison.hpp"
-#include "report/text_ops.hpp"
 #include "report/turn_reports.hpp"
 #include "report/whole_number.hpp"
 
@@ -167,17 +164,6 @@ std::variant<CommandArguments, Complaint> parseArguments(const std::vector<std::
         }
     }
     return parsed;
-}
-
-// Says once, for each stray name of code's reports in the folder (one whose
-// turn is no whole number), what the window's box says of it; the command
-// goes on without that file.
-void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder, std::string_view code)
-{
-    TStringList scanned;
-    for (const std::string& name : scanTurnReports(folder, scanned))
-        if (compareNames(piece(name, 1, 4), code) == 0)
-            printRunError(err, terminal, strayNameError(name));
 }
 
 int compareCommand(const CommandArguments& arguments, std::ostream& out, std::ostream& err,

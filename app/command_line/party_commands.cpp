@@ -22,11 +22,13 @@ using namespace varnok::literals;
 constexpr int done = 0;
 constexpr int failed = 1;
 
-// The folder's characters; nothing, with the error on err, when a report
-// name's turn is no whole number (the window's scan stops there too).
+// The folder's characters, its stray names said on err first (passed over,
+// as the window passes them over); nothing, with the error on err, when
+// reading them fails.
 std::optional<std::vector<PartyMember>> membersOf(const ReportFolder& folder, std::ostream& err,
                                                   const TerminalText& terminal)
 {
+    tellStrayNames(err, terminal, folder);
     try {
         return partyMembers(folder);
     } catch (const Error& error) {

@@ -4,7 +4,8 @@
 #include "app/command_line/run_messages.hpp"
 
 #include "report/cp1250.hpp"
-#include "report/text_list.hpp"
+#include "report/name_comparison.hpp"
+#include "report/text_ops.hpp"
 #include "report/turn_reports.hpp"
 
 namespace varnok {
@@ -46,6 +47,15 @@ std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const 
     if (lastTurns.count() > 0)
         return std::nullopt;
     return printError(err, terminal, "Ebben a mappában nincs fordulójelentés: "_cp, arguments.folder);
+}
+
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder,
+                    std::optional<std::string_view> code)
+{
+    TStringList scanned;
+    for (const std::string& name : scanTurnReports(folder, scanned))
+        if (!code || compareNames(piece(name, 1, 4), *code) == 0)
+            printRunError(err, terminal, strayNameError(name));
 }
 
 } // namespace varnok

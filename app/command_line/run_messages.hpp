@@ -36,4 +36,10 @@ int printRunError(std::ostream& err, const TerminalText& terminal, const Error& 
 std::optional<int> refuseFolderWithoutReports(const ReportFolder& folder, const CommandArguments& arguments,
                                               std::ostream& err, const TerminalText& terminal);
 
+// Says once, for each stray name of code's reports in the folder (one whose
+// turn is no whole number; of every character's without a code), what the
+// window's box says of it; the command goes on without that file.
+void tellStrayNames(std::ostream& err, const TerminalText& terminal, const ReportFolder& folder,
+                    std::optional<std::string_view> code = std::nullopt);
+
 } // namespace varnok

@@ -21,8 +21,8 @@ using namespace varnok::literals;
 
 FileStamp stampOfReport(const ReportFolder& folder, std::string_view code, std::int32_t turn)
 {
-    const auto file = folder.findRegularFile(reportName(code, turn));
-    return file ? FileStamp::of(*file) : FileStamp{};
+    const auto report = findTurnReport(folder, code, turn);
+    return report ? FileStamp::of(report->path) : FileStamp{};
 }
 
 // The result file's name; empty for a turn that has none.

@@ -72,14 +72,16 @@ TEST(PartyMembers, ARowOfMissingTurnsIsQuotedInTheCsv)
                                     "ABCD,9,2,\"4, 6–8\"\r\n");
 }
 
-TEST(PartyMembers, ANameWhoseTurnIsNoNumberIsPassedOverAsTheWindowsScanPassesOverIt)
+TEST(PartyMembers, AStrayNameIsPassedOverAsTheWindowsScanPassesItOver)
 {
     test::TempDir dir;
     dir.write("ABCD_1x.htm", test::turnReportText("1", {}));
-    dir.write("EFGH_2.htm", test::turnReportText("1", {}));
-    const auto members = partyMembers(ReportFolder(dir.path()));
-    EXPECT_EQ(findMember(members, "ABCD"), nullptr);
-    ASSERT_NE(findMember(members, "EFGH"), nullptr);
+    dir.write("ABCD_2.html", test::turnReportText("1", {}));
+    const std::vector<PartyMember> members = partyMembers(ReportFolder(dir.path()));
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].highestTurn, 2);
+    ASSERT_EQ(members[0].reports.size(), 1u);
+    EXPECT_EQ(members[0].reports[0].name, "ABCD_2.html");
 }
 
 TEST(PartyMembers, FindsAMemberInAnyLetterCase)

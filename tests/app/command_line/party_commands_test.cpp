@@ -22,9 +22,7 @@ using namespace varnok::literals;
 using test::argumentOf;
 using test::Outcome;
 using test::run;
-using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 // Each row's name and its count in the CSV's column, where it has one; the
@@ -90,12 +88,16 @@ TEST_F(PartyCommands, ListOfAFolderWithoutReportsIsItsHeadingAlone)
     EXPECT_EQ(none.out, "Kód,Utolsó forduló,Jelentések,Hiányzó fordulók\r\n");
 }
 
-TEST_F(PartyCommands, ListPassesOverAReportNameWithoutATurnAsTheWindowDoes)
+// A stray name is said and passed over, as the window passes it over.
+TEST_F(PartyCommands, ListSaysAStrayNameAndPassesItOverAsTheWindowDoes)
 {
     dir.write("ABCD_1x.htm", test::turnReportText("1", {}));
+    dir.write("ABCD_2.htm", test::turnReportText("1", {}));
     const Outcome outcome = inDir({"list"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.out, Not(HasSubstr("ABCD")));
+    EXPECT_EQ(outcome.err, "varnok: ABCD_1x.htm: '1x' is not a valid integer value.\n"
+                           "varnok: ABCD_1x.htm: nevezze át, vagy tegye másik mappába: addig kimarad\n");
+    EXPECT_EQ(outcome.out, "Kód,Utolsó forduló,Jelentések,Hiányzó fordulók\r\nABCD,2,1,\r\n");
 }
 
 // Each section is what `varnok compare CODE N` prints and writes, in a folder
