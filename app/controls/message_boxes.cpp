@@ -36,6 +36,12 @@ void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message)
 void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line,
                              std::string_view cp1250Detail)
 {
+    show(parent, Kind::error, errorText(cp1250Message, cp1250File, line, cp1250Detail));
+}
+
+QString MessageBoxes::errorText(std::string_view cp1250Message, std::string_view cp1250File, int line,
+                                std::string_view cp1250Detail)
+{
     QString text = toQString(errorBoxText(cp1250Message));
     if (!cp1250File.empty()) {
         text += QStringLiteral("\nFájl: ") + toQString(cp1250File);
@@ -46,7 +52,7 @@ void MessageBoxes::showError(QWidget* parent, std::string_view cp1250Message, st
     } else if (!cp1250Detail.empty()) {
         text += QLatin1Char('\n') + toQString(cp1250Detail);
     }
-    show(parent, Kind::error, text);
+    return text;
 }
 
 void MessageBoxes::show(QWidget* parent, Kind kind, const QString& text)

@@ -34,6 +34,11 @@ public:
     static void showError(QWidget* parent, std::string_view cp1250Message, std::string_view cp1250File, int line,
                           std::string_view cp1250Detail = {});
 
+    // The error box's text for such an error, for a window that shows it in
+    // place of a box.
+    static QString errorText(std::string_view cp1250Message, std::string_view cp1250File, int line,
+                             std::string_view cp1250Detail = {});
+
 private:
     static void show(QWidget* parent, Kind kind, const QString& text);
 };

@@ -29,6 +29,15 @@ void HistoryFilter::setNameFilter(const QString& text)
 
 void HistoryFilter::sort(int column, Qt::SortOrder order) { model_.sortBy(column, order); }
 
+std::vector<int> HistoryFilter::tableRowsShown() const
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(rowCount()));
+    for (int row = 0; row < rowCount(); ++row)
+        rows.push_back(model_.tableRow(mapToSource(index(row, 0)).row()));
+    return rows;
+}
+
 const std::vector<char>& HistoryFilter::rowsHolding() const
 {
     if (holdingGeneration_ == model_.tableGeneration())

@@ -31,6 +31,9 @@ public:
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The table's rows the view shows, top to bottom.
+    std::vector<int> tableRowsShown() const;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

@@ -44,13 +44,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-private:
+protected:
+    // The table's rows in the order of a model column (-1: the history's own).
+    virtual std::vector<int> orderOf(int column, Qt::SortOrder order) const;
     QVariant nameData(int row, int role) const;
-    QVariant countData(int row, int column, int role) const;
     // What a gap or a failed column's cells and heading say and look like.
     QVariant missingData(const HistoryColumn& column, int role) const;
 
-    std::vector<int> orderOf(int column, Qt::SortOrder order) const;
+private:
+    QVariant countData(int row, int column, int role) const;
 
     HistoryTable table_;
     std::vector<int> order_; // by model row: the table's row

@@ -4,8 +4,9 @@
 #include "app/history_window/history_window.hpp"
 
 #include "app/controls/qt_text.hpp"
-#include "app/controls/save_dialogs.hpp"
+#include "app/controls/table_selection.hpp"
 #include "app/desktop/folder_names.hpp"
+#include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
 #include "app/desktop/settled_reports.hpp"
 #include "app/history_window/history_chart.hpp"
@@ -18,7 +19,6 @@
 #include "history/history_csv.hpp"
 #include "history/turn_history.hpp"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -36,16 +36,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <set>
 
 namespace varnok {
 namespace {
-
-// The save dialog's two forms of the CSV, in the order of CsvFormat.
-const QStringList csvFilters = {QStringLiteral("CSV, vesszővel tagolva (*.csv)"),
-                                QStringLiteral("CSV magyar beállítású táblázatkezelőnek, pontosvesszővel (*.csv)")};
 
 // What the window calls its character: the code, or for a history opened
 // with none chosen, what to do instead.
@@ -61,7 +55,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
       filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new SettledReports(this))
 {
     buildControls();
-    addClosingKeys();
+    addClosingKeys(*this);
     addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);
     connect(loader_, &HistoryLoader::finished, this, &HistoryWindow::showLoadedTable);
@@ -170,14 +164,6 @@ void HistoryWindow::buildControls()
     connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &HistoryWindow::showChosenRow);
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HistoryWindow::compareSelectedTurns);
-}
-
-void HistoryWindow::addClosingKeys()
-{
-    auto* closing = new QAction(QStringLiteral("Bezárás"), this);
-    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(closing, &QAction::triggered, this, &QWidget::close);
-    addAction(closing);
 }
 
 // The window's context menu, wherever no control has one of its own (the
@@ -344,39 +330,7 @@ void HistoryWindow::compareSelectedTurns()
     tabs->setCurrentWidget(difference);
 }
 
-QString HistoryWindow::selectionAsText() const
-{
-    // The selected cells by their place in the view: rows top to bottom,
-    // columns left to right; the names stand first whether selected or not.
-    std::map<int, std::map<int, QString>> cells;
-    std::set<int> places;
-    const QHeaderView& header = *tableView->horizontalHeader();
-    const QAbstractItemModel& shown = *tableView->model();
-    for (const QModelIndex& index : tableView->selectionModel()->selectedIndexes()) {
-        cells[index.row()];
-        if (index.column() == 0)
-            continue;
-        const int place = header.visualIndex(index.column());
-        cells[index.row()][place] = index.data(Qt::EditRole).toString();
-        places.insert(place);
-    }
-    if (cells.empty())
-        return {};
-    QString text = shown.headerData(0, Qt::Horizontal).toString();
-    for (const int place : places)
-        text += QLatin1Char('\t') + shown.headerData(header.logicalIndex(place), Qt::Horizontal).toString();
-    text += QLatin1Char('\n');
-    for (const auto& [row, fields] : cells) {
-        text += shown.index(row, 0).data(Qt::EditRole).toString();
-        for (const int place : places) {
-            text += QLatin1Char('\t');
-            if (const auto field = fields.find(place); field != fields.end())
-                text += field->second;
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
+QString HistoryWindow::selectionAsText() const { return tableSelectionText(*tableView); }
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -404,35 +358,15 @@ void HistoryWindow::copySelection()
                                             "szűrést)"));
 }
 
-std::vector<int> HistoryWindow::rowsShown() const
-{
-    std::vector<int> rows;
-    rows.reserve(static_cast<std::size_t>(filter_->rowCount()));
-    for (int row = 0; row < filter_->rowCount(); ++row)
-        rows.push_back(model_->tableRow(filter_->mapToSource(filter_->index(row, 0)).row()));
-    return rows;
-}
-
 void HistoryWindow::saveCsv()
 {
-    const QString suggested = nativePath(folder_.pathFor(code_ + "_tortenet.csv"));
     // A filtered table saves the rows shown unless the user asks for all.
-    std::optional<SaveDialogs::Option> shownOnly;
-    if (filter_->filtering())
-        shownOnly = SaveDialogs::Option{QStringLiteral("Csak a szűrt sorok mentése (%1 / %2 sor, szűrés: „%3”); "
-                                                       "pipa nélkül az egész táblázat")
-                                            .arg(filter_->rowCount())
-                                            .arg(model_->rowCount())
-                                            .arg(filterEdit->text().trimmed()),
-                                        true};
-    const SaveDialogs::Choice choice = SaveDialogs::askSavePath(this, QStringLiteral("Történet mentése"), suggested,
-                                                                csvFilters, QStringLiteral("csv"), shownOnly);
-    if (choice.path.isEmpty())
-        return;
-    const CsvFormat format = choice.filter == 1 ? CsvFormat::hungarianSpreadsheet : CsvFormat::plain;
-    saveHistoryFile(
-        this, choice.path,
-        historyCsv(choice.optionChecked ? tableOfRows(model_->table(), rowsShown()) : model_->table(), format));
+    saveCsvAs(this, QStringLiteral("Történet mentése"), nativePath(folder_.pathFor(code_ + "_tortenet.csv")),
+              shownRowsOption(filter_->filtering(), filter_->rowCount(), model_->rowCount(), filterEdit->text()),
+              [this](CsvFormat format, bool shownOnly) {
+                  return historyCsv(
+                      shownOnly ? tableOfRows(model_->table(), filter_->tableRowsShown()) : model_->table(), format);
+              });
 }
 
 } // namespace varnok

@@ -85,7 +85,6 @@ protected:
 
 private:
     void buildControls();
-    void addClosingKeys();
     void addWindowMenu();
     void readReports();
     void readReportsIfChanged();
@@ -97,8 +96,6 @@ private:
     void fitNameColumn();
     void shareSplit();
     void compareSelectedTurns();
-    // The table's rows the filter shows.
-    std::vector<int> rowsShown() const;
 
     ReportFolder folder_;
     std::string code_; // code page 1250

@@ -22,6 +22,8 @@
 #include "app/main_window/window_adapters.hpp"
 #include "app/memo/result_memo.hpp"
 #include "app/memo/result_memo_accessible.hpp"
+#include "app/party_window/party_window.hpp"
+#include "app/party_window/party_windows.hpp"
 #include "compare/comparison_run.hpp"
 #include "report/cp1250.hpp"
 #include "report/error.hpp"
@@ -161,7 +163,9 @@ void TLista::buildControls()
     eredm = place(new ResultMemo(Panel1), "eredm", QStringLiteral("Eredmény"), memoPlace);
     Progress = place(new QProgressBar(Panel1), "Progress", QStringLiteral("Haladás"), progressPlace);
     historyButton = place(new PushButton(QStringLiteral("Történet…"), Panel1), "historyButton",
-                          QStringLiteral("Történet"), QRect(8, 120, 153, 25));
+                          QStringLiteral("Történet"), QRect(8, 120, 74, 25));
+    partyButton = place(new PushButton(QStringLiteral("Csapat…"), Panel1), "partyButton", QStringLiteral("Csapat"),
+                        QRect(87, 120, 74, 25));
 
     Label1->setBuddy(Karszam);
     Label2->setBuddy(fordszam);
@@ -175,9 +179,11 @@ void TLista::buildControls()
     setTabOrder(Karszam, fordszam);
     setTabOrder(fordszam, Button1);
     setTabOrder(Button1, historyButton);
-    setTabOrder(historyButton, elozo);
+    setTabOrder(historyButton, partyButton);
+    setTabOrder(partyButton, elozo);
     setTabOrder(elozo, eredm);
     historyButton->setAutoDefault(false);
+    partyButton->setAutoDefault(false);
 
     connect(Karszam, &DropDownList::changed, this, [this] { dispatch([this] { KarszamChange(); }); });
     connect(Karszam, &DropDownList::droppedDown, this, [this] { dispatch([this] { KarszamChange(); }); });
@@ -218,8 +224,11 @@ void TLista::buildContextMenu()
                             [this] { dispatch([this] { chooseFolder(); }); });
     historyAction = addEntry(*this, QStringLiteral("Történet…"), QKeySequence(Qt::CTRL | Qt::Key_H),
                              [this] { openHistory(chosenCode()); });
+    partyAction =
+        addEntry(*this, QStringLiteral("Csapat…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openParty(); });
     aboutAction = addEntry(*this, QStringLiteral("Névjegy…"), QKeySequence(), [this] { openAboutBox(this); });
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
+    connect(partyButton, &QPushButton::clicked, partyAction, &QAction::trigger);
     eredm->showEntriesOf(this);
 
     // Ctrl+Q ends the program from any of its windows; no menu shows it.
@@ -323,6 +332,26 @@ bool TLista::runPair(const ListedPair& pair, MessageSink& messages)
 
 HistoryWindow* TLista::openHistory(const std::string& code) { return showHistoryWindow(*this, folder_, code); }
 
+PartyWindow* TLista::openParty()
+{
+    PartyWindow* party = showPartyWindow(*this, folder_);
+    connect(party, &PartyWindow::turnChosen, this, &TLista::chooseTurn, Qt::UniqueConnection);
+    return party;
+}
+
+void TLista::chooseTurn(const std::string& code, std::int32_t turn)
+{
+    const int index = Karszam->findData(QByteArray::fromStdString(code));
+    if (index < 0)
+        return;
+    Karszam->setChoiceSilently(index);
+    fordszam->setValue(turn);
+    offeredTurn_ = fordszam->text();
+    forgetPairUnlessShown();
+    activateWindow();
+    raise();
+}
+
 void TLista::FormClose()
 {
     for (auto* list : allLists())
@@ -415,6 +444,7 @@ void TLista::openFolder(const std::filesystem::path& directory)
     tellStrayNames(strayNames);
     *lastTurns = std::move(scanned);
     closeHistoryWindowsOutside(*this, folder_);
+    closePartyWindowsOutside(*this, folder_);
     freshness_->forgetAll();
     // The listing belongs to the folder left.
     eredm->setPlainText(QString());

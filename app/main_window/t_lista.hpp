@@ -35,6 +35,7 @@ struct ListedPair;
 class ResultMemo;
 class SpinEdit;
 class HistoryWindow;
+class PartyWindow;
 
 // The program's one window ("lista": the list): choose a character and a
 // turn, press "Mehet" ("go"), read the listing. Creating it builds the
@@ -73,12 +74,14 @@ public:
     ResultMemo* eredm; // "eredmény": the result, the listing of the comparison
     QProgressBar* Progress;
     QPushButton* historyButton; // "Történet…" under "Mehet"
+    QPushButton* partyButton;   // "Csapat…" beside it
 
     // Entries of the window's context menu, and of the memo's after its text
     // entries; their shortcuts work anywhere in the window. Ctrl+Q, in no
     // menu, ends the program from any of its windows.
     QAction* folderAction;  // "Mappa választása…", Ctrl+O
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
+    QAction* partyAction;   // "Csapat…", Ctrl+M, also the button beside "Történet…"
     QAction* aboutAction;   // "Névjegy…": the About box
 
     // The ten lists, created by FormCreate and freed by FormClose.
@@ -98,6 +101,12 @@ public:
     // front when it is open. Another folder chosen closes the history windows
     // of the folder left.
     HistoryWindow* openHistory(const std::string& code);
+    // Opens the party window ("Csapat") of the folder, as openHistory does;
+    // a heading chosen there chooses its character and turn here.
+    PartyWindow* openParty();
+    // Chooses the character code (code page 1250) and the turn, as if the
+    // user had; nothing when the folder offers no such character.
+    void chooseTurn(const std::string& code, std::int32_t turn);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -617,13 +617,16 @@ TEST_F(HistoryWindowTest, TheButtonStandsInTheFreeSpaceUnderMehet)
 {
     writeReports({"ABCD_6.htm"});
     TLista& lista = open();
-    EXPECT_EQ(lista.historyButton->geometry(), QRect(8, 120, 153, 25));
+    // "Történet…" and "Csapat…" share the row under "Mehet".
+    EXPECT_EQ(lista.historyButton->geometry(), QRect(8, 120, 74, 25));
     EXPECT_EQ(lista.historyButton->text(), "Történet…");
-    for (auto* other : lista.Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != lista.historyButton) {
-            EXPECT_FALSE(other->geometry().intersects(lista.historyButton->geometry()))
-                << other->objectName().toStdString();
-        }
+    EXPECT_EQ(lista.partyButton->geometry(), QRect(87, 120, 74, 25));
+    EXPECT_EQ(lista.partyButton->text(), "Csapat…");
+    for (QPushButton* button : {lista.historyButton, lista.partyButton})
+        for (auto* other : lista.Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != button) {
+                EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+            }
 }
 
 } // namespace

@@ -360,12 +360,13 @@ TEST_F(Window, TabGoesThroughTheControlsThatTakeFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
     lista.Karszam->setFocus();
     std::vector<QWidget*> order;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
     // The disabled previous-turn box and the progress bar take no focus.
-    EXPECT_THAT(order, ElementsAre(lista.fordszam, lista.Button1, lista.historyButton, lista.eredm, lista.Karszam));
+    EXPECT_THAT(order, ElementsAre(lista.fordszam, lista.Button1, lista.historyButton, lista.partyButton, lista.eredm,
+                                   lista.Karszam));
 }
 
 TEST_F(Window, ControlsCarryHungarianAccessibleNamesAndLabelsTheirBuddies)
