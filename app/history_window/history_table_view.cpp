@@ -87,10 +87,15 @@ void HistoryTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }
 
+// A window manager may resize the window after the table opened at its
+// latest turn (fitting a framed window to a scaled screen): the current cell
+// is kept in sight.
 void HistoryTableView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     placeNames();
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 void HistoryTableView::updateGeometries()

@@ -9,6 +9,7 @@
 #include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
 #include "app/desktop/settled_reports.hpp"
+#include "app/help/guide_window.hpp"
 #include "app/history_window/history_chart.hpp"
 #include "app/history_window/history_difference.hpp"
 #include "app/history_window/history_filter.hpp"
@@ -55,6 +56,7 @@ HistoryWindow::HistoryWindow(ReportFolder folder, std::string code, QWidget* par
       filter_(new HistoryFilter(*model_, this)), loader_(new HistoryLoader(this)), watch_(new SettledReports(this))
 {
     buildControls();
+    addGuideAction(this); // before closing, as the window's menu lists them
     addClosingKeys(*this);
     addWindowMenu();
     connect(loader_, &HistoryLoader::progressed, this, &HistoryWindow::showProgress);

@@ -17,6 +17,7 @@
 #include "app/desktop/remembered_settings.hpp"
 #include "app/desktop/screen_fit.hpp"
 #include "app/desktop/settled_reports.hpp"
+#include "app/help/guide_window.hpp"
 #include "app/history_window/history_windows.hpp"
 #include "app/main_window/listing_freshness.hpp"
 #include "app/main_window/window_adapters.hpp"
@@ -226,6 +227,7 @@ void TLista::buildContextMenu()
                              [this] { openHistory(chosenCode()); });
     partyAction =
         addEntry(*this, QStringLiteral("Csapat…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openParty(); });
+    guideAction = addGuideAction(this);
     aboutAction = addEntry(*this, QStringLiteral("Névjegy…"), QKeySequence(), [this] { openAboutBox(this); });
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
     connect(partyButton, &QPushButton::clicked, partyAction, &QAction::trigger);

@@ -83,6 +83,7 @@ public:
     QAction* historyAction; // "Történet…", Ctrl+H, also the button under "Mehet"
     QAction* partyAction;   // "Csapat…", Ctrl+M, also the button beside "Történet…"
     QAction* aboutAction;   // "Névjegy…": the About box
+    QAction* guideAction;   // "Súgó", F1: the players' guide
 
     // The ten lists, created by FormCreate and freed by FormClose.
     std::unique_ptr<TStringList> lastTurns; // code=highest turn, one entry per character in the folder

@@ -8,6 +8,7 @@
 #include "app/desktop/owned_windows.hpp"
 #include "app/desktop/screen_fit.hpp"
 #include "app/desktop/settled_reports.hpp"
+#include "app/help/guide_window.hpp"
 #include "app/party_window/background_work.hpp"
 #include "app/party_window/party_changes.hpp"
 #include "app/party_window/party_items.hpp"
@@ -30,6 +31,7 @@ PartyWindow::PartyWindow(ReportFolder folder, QWidget* parent)
       latestWork_(std::make_unique<BackgroundWork>()), historyWork_(std::make_unique<BackgroundWork>())
 {
     buildControls();
+    addGuideAction(this); // before closing, as the window's menu lists them
     addClosingKeys(*this);
     setContextMenuPolicy(Qt::ActionsContextMenu); // where no control has a menu of its own
     // A report is taken up once it has been quiet for a while, never while a

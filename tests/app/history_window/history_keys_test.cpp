@@ -62,8 +62,8 @@ TEST_F(HistoryKeys, TabGoesRoundTheControlsAndLeavesTheTable)
 
 class HistoryMenuKeys : public HistoryKeys, public testing::WithParamInterface<test::MenuKey> {};
 
-// The table's menu, the window's, offers the window's buttons and its
-// closing, at the chosen cell; the buttons and the tabs open the same.
+// The table's menu, the window's, offers the window's buttons, the guide and
+// its closing, at the chosen cell; the buttons and the tabs open the same.
 TEST_P(HistoryMenuKeys, OpenTheWindowsMenuAtTheChosenCell)
 {
     HistoryWindow& window = openActive();
@@ -72,7 +72,7 @@ TEST_P(HistoryMenuKeys, OpenTheWindowsMenuAtTheChosenCell)
         return test::menuOpenedBy([&] { QTest::keyClick(widget, GetParam().key, GetParam().modifiers); });
     };
     const test::OpenedMenu menu = press(window.tableView);
-    const QStringList entries{"&Másolás", "Mentés &CSV-ként…", "-", "Bezárás"};
+    const QStringList entries{"&Másolás", "Mentés &CSV-ként…", "-", "Súgó", "Bezárás"};
     EXPECT_EQ(menu.entries, entries);
     const QRect cell = window.tableView->visualRect(window.tableView->currentIndex());
     EXPECT_TRUE(cell.contains(window.tableView->viewport()->mapFromGlobal(menu.geometry.topLeft())))

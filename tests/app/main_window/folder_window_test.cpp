@@ -168,8 +168,8 @@ TEST_F(FolderWindow, ContextMenuOffersTheFolderChoiceWithCtrlOAndTheHistoryWithC
 {
     TLista& lista = openWithReports();
     EXPECT_EQ(lista.contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_THAT(lista.actions(),
-                ElementsAre(lista.folderAction, lista.historyAction, lista.partyAction, lista.aboutAction));
+    ASSERT_THAT(lista.actions(), ElementsAre(lista.folderAction, lista.historyAction, lista.partyAction,
+                                             lista.guideAction, lista.aboutAction));
     EXPECT_EQ(lista.historyAction->text(), QString::fromUtf8("Történet…"));
     EXPECT_EQ(lista.historyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_EQ(lista.folderAction->text(), QString::fromUtf8("Mappa választása…"));

@@ -72,7 +72,7 @@ protected:
         widget->setFocus();
         return test::menuOpenedBy([&] { QTest::keyClick(widget, GetParam().key, GetParam().modifiers); });
     }
-    static QStringList windowEntries() { return {"Mappa választása…", "Történet…", "Csapat…", "Névjegy…"}; }
+    static QStringList windowEntries() { return {"Mappa választása…", "Történet…", "Csapat…", "Súgó", "Névjegy…"}; }
 };
 
 // The memo's menu holds its text entries and, after them, the window's own.
@@ -80,9 +80,9 @@ TEST_P(MenuKeys, OpenTheMemosMenuWithTheWindowsEntries)
 {
     TLista& lista = openActive();
     const test::OpenedMenu menu = pressOn(lista.eredm);
-    ASSERT_GT(menu.entries.size(), 5);
-    EXPECT_THAT(menu.entries.mid(menu.entries.size() - 5),
-                ElementsAre("-", "Mappa választása…", "Történet…", "Csapat…", "Névjegy…"));
+    ASSERT_GT(menu.entries.size(), 6);
+    EXPECT_THAT(menu.entries.mid(menu.entries.size() - 6),
+                ElementsAre("-", "Mappa választása…", "Történet…", "Csapat…", "Súgó", "Névjegy…"));
     EXPECT_TRUE(menu.entries.contains(QCoreApplication::translate("QWidgetTextControl", "&Copy")));
     // Under the caret, at the memo's top left corner.
     const QPoint memoCorner = lista.eredm->mapToGlobal(QPoint(0, 0));
@@ -131,7 +131,7 @@ TEST_F(Keyboard, RightClickOnTheMemoShowsTheWindowsEntriesToo)
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
         QCoreApplication::sendEvent(view, &click);
     });
-    EXPECT_THAT(menu.entries, IsSupersetOf({"Mappa választása…", "Történet…", "Csapat…", "Névjegy…"}));
+    EXPECT_THAT(menu.entries, IsSupersetOf({"Mappa választása…", "Történet…", "Csapat…", "Súgó", "Névjegy…"}));
     EXPECT_EQ(menu.geometry.topLeft(), view->mapToGlobal(at));
 }
 
