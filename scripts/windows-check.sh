@@ -7,7 +7,8 @@
 # silently, runs the installed program's commands on a table of cases beside
 # the Linux build on copies of the same folders (printed text, exit status
 # and every file written, byte for byte), runs the library's tests built for
-# Windows, starts the window, presses "Mehet" and opens the history, and
+# Windows (ctest --preset windows-tests), starts the window, runs "Mehet"
+# with Enter in the turn box and opens the history with Ctrl+H, and
 # uninstalls silently. Screenshots and logs stay in build/windows/check/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -117,15 +118,25 @@ for entry in "${cases[@]}"; do
 done
 
 # --- The library's tests, built for Windows ----------------------------------
-if [ -x "$ROOT/scripts/windows-tests.sh" ]; then
-    echo "== The library's tests under Wine"
-    if "$ROOT/scripts/windows-tests.sh" > "$CHECK/library-tests.log" 2>&1; then
-        pass "library tests: $(grep -E '^Under Wine:' "$CHECK/library-tests.log" | tail -n 1)"
-    else
-        tail -n 30 "$CHECK/library-tests.log"
-        fail "library tests under Wine (log: $CHECK/library-tests.log)"
-    fi
+echo "== The library's tests under Wine (ctest --preset windows-tests)"
+if { cmake --preset windows-tests && cmake --build --preset windows-tests &&
+    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1; then
+    pass "library tests: $(grep -E 'tests passed' "$CHECK/library-tests.log" | tail -n 1)"
+else
+    tail -n 30 "$CHECK/library-tests.log"
+    fail "library tests under Wine (log: $CHECK/library-tests.log)"
 fi
+# A test that cannot run on Windows skips itself and says why: each such
+# test with its reason, from ctest's log of the run.
+skipped_tests() {
+    [ -f "$1" ] || return 0
+    tr -d '\r' < "$1" | awk '
+        /^\[ RUN      \]/ { test = $4; reason = ""; skipping = 0; next }
+        skipping && /^\[  SKIPPED \]/ { print test ": " reason; skipping = 0; next }
+        skipping { reason = reason (reason == "" ? "" : " ") $0; next }
+        /: Skipped$/ { skipping = 1 }'
+}
+skipped_tests "$ROOT/build/windows-tests/Testing/Temporary/LastTest.log" | sed 's/^/      skipped: /'
 
 # --- The window ----------------------------------------------------------------
 echo "== The window"
@@ -151,13 +162,20 @@ if [ -z "$window_id" ]; then
 else
     sleep 2
     import -window root "$CHECK/window-start.png"
-    # "Mehet" stands at 8,88 (153 x 25) in the window's client area.
-    xdotool mousemove --window "$window_id" 84 100 click 1
+    # The window opens with the focus in the character box; Tab takes it to
+    # the turn box (the window's tab order), where Enter runs "Mehet".
+    xdotool windowfocus --sync "$window_id" key Tab Return || fail "no keys to the window"
     for _ in $(seq 1 60); do [ -f "$window_folder/TARK_12-13.txt" ] && break; sleep 1; done
+    # Tab again, to "Mehet": the turn box's text, selected while it has the
+    # focus, would stand on the dark highlight colour.
+    xdotool windowfocus --sync "$window_id" key Tab || fail "no keys to the window"
     sleep 1
     import -window root "$CHECK/window-mehet.png"
-    # The turn box shows its turn in dark pixels: a line edit's text is the
-    # first thing a missing font takes away.
+    # Whether the turn box draws its text only the screen tells: with a
+    # missing font a line edit keeps its text and draws none of it (see
+    # scripts/windows/wine-prefix.sh). So this looks at the pixels where the
+    # turn box's digits stand, inside its place in the window's layout
+    # (fordszam at 64,48, 49 x 22, in app/main_window/t_lista.cpp).
     eval "$(xdotool getwindowgeometry --shell "$window_id")"
     darkest=$(convert "$CHECK/window-mehet.png" -crop "30x14+$((X + 67))+$((Y + 52))" -colorspace Gray \
         -format '%[fx:minima]' info:)
@@ -171,7 +189,7 @@ else
     else
         fail "\"Mehet\" in the window: TARK_12-13.txt missing or different"
     fi
-    xdotool windowactivate --sync "$window_id" key ctrl+h 2> /dev/null || xdotool key ctrl+h
+    xdotool windowfocus --sync "$window_id" key ctrl+h || fail "no Ctrl+H to the window"
     history_id=$(wait_for_window 'Történet|TARK' 60 "$window_id")
     sleep 3
     import -window root "$CHECK/history-window.png"

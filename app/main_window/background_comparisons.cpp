@@ -25,13 +25,16 @@ public:
 } // namespace
 
 BackgroundComparisons::BackgroundComparisons(Finished finished)
-    : finished_(std::move(finished)), thread_([this](std::stop_token stop) { work(stop); })
+    : finished_(std::move(finished)), thread_([this] { work(); })
 {
 }
 
 BackgroundComparisons::~BackgroundComparisons()
 {
-    thread_.request_stop();
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
     wake_.notify_all();
 }
 
@@ -44,11 +47,12 @@ void BackgroundComparisons::add(Job job)
     wake_.notify_all();
 }
 
-void BackgroundComparisons::work(std::stop_token stop)
+void BackgroundComparisons::work()
 {
     for (;;) {
         std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) || stop.stop_requested())
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_)
             return; // the jobs still waiting are dropped
         const Job job = std::move(waiting_.front());
         waiting_.pop_front();

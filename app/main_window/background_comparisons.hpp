@@ -53,12 +53,16 @@ public:
     static Outcome outcomeOf(const std::function<bool(MessageSink&)>& comparison);
 
 private:
-    void work(std::stop_token stop);
+    void work();
 
     Finished finished_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    // A plain condition variable and a flag, not a wait on the thread's stop
+    // token: with MinGW's GCC 12 that wait can sleep through the stop, and
+    // the window would hang on closing.
+    std::condition_variable wake_;
     std::deque<Job> waiting_;
+    bool stopping_ = false;
     std::jthread thread_; // last: stopped and joined before the rest goes
 };
 

@@ -154,6 +154,7 @@ void TLista::buildControls()
     Karszam = place(new DropDownList(Panel1), "Karszam", QStringLiteral("Karakter"), QRect(64, 16, 97, 21));
     Label1 = label(Panel1, "Label1", QStringLiteral("Karakter:"), QRect(8, 20, 43, 13));
     Label2 = label(Panel1, "Label2", QStringLiteral("Fordulók:"), QRect(8, 52, 44, 13));
+    // scripts/windows-check.sh looks for the turn box's digits at this place.
     fordszam = place(new SpinEdit(Panel1), "fordszam", QStringLiteral("Forduló"), QRect(64, 48, 49, 22));
     Button1 = place(new PushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
                     QRect(8, 88, 153, 25));
