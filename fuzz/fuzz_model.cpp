@@ -68,7 +68,8 @@ std::vector<model::ReportFile> savedAs(std::uint8_t saving, std::string previous
     const auto encoded = [&](const std::string& report, bool utf8) {
         if (!utf8)
             return report;
-        return ((saving & 0x40) ? std::string("\xEF\xBB\xBF") : std::string()) + cp1250ToUtf8(report);
+        return ((saving & 0x40) ? std::string("\xEF\xBB\xBF") : std::string()) +
+               std::string(utf8Bytes(cp1250ToUtf8(report)));
     };
     std::vector<model::ReportFile> files;
     const auto save = [&](int turn, unsigned naming, const std::string& report, const std::string& other) {

@@ -3,6 +3,8 @@
 
 #include "history/csv_writer.hpp"
 
+#include "report/code_page.hpp"
+
 namespace varnok {
 namespace {
 
@@ -19,22 +21,29 @@ CsvWriter::CsvWriter(CsvFormat format)
         out_ = byteOrderMark;
 }
 
-void CsvWriter::field(std::string_view utf8)
+void CsvWriter::field(std::u8string_view utf8)
 {
     if (lineStarted_)
         out_ += separator_;
     lineStarted_ = true;
-    if (utf8.find_first_of(quoted_) == std::string_view::npos) {
-        out_ += utf8;
+    const std::string_view bytes = utf8Bytes(utf8);
+    if (bytes.find_first_of(quoted_) == std::string_view::npos) {
+        out_ += bytes;
         return;
     }
     out_ += '"';
-    for (const char c : utf8) {
+    for (const char c : bytes) {
         if (c == '"')
             out_ += '"';
         out_ += c;
     }
     out_ += '"';
+}
+
+void CsvWriter::number(std::int64_t value)
+{
+    const std::string digits = std::to_string(value);
+    field(std::u8string(digits.begin(), digits.end()));
 }
 
 void CsvWriter::endLine()

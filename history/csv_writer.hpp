@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,13 @@ public:
     // Starts the text (with the byte order mark of the spreadsheet format).
     explicit CsvWriter(CsvFormat format);
 
-    // The next field of the line, UTF-8.
-    void field(std::string_view utf8);
+    // The next field of the line (an empty one for none).
+    void field(std::u8string_view utf8);
+    // The next field of the line, a whole number.
+    void number(std::int64_t value);
     // Ends the line.
     void endLine();
-    // The text written.
+    // The bytes written, for a file or a stream.
     std::string take() { return std::move(out_); }
 
 private:

@@ -25,8 +25,10 @@ void writeRowFields(CsvWriter& csv, const HistoryTable& table, int row)
 {
     csv.field(cp1250ToUtf8(table.rows.at(static_cast<std::size_t>(row)).name));
     for (int column = 0; column < static_cast<int>(table.columns.size()); ++column) {
-        const auto count = table.count(row, column);
-        csv.field(count ? writeWholeNumber(*count) : std::string());
+        if (const auto count = table.count(row, column))
+            csv.number(*count);
+        else
+            csv.field({});
     }
 }
 

@@ -21,8 +21,8 @@ std::string membersCsv(const std::vector<PartyMember>& members, CsvFormat format
     csv.endLine();
     for (const PartyMember& member : members) {
         csv.field(cp1250ToUtf8(member.code));
-        csv.field(writeWholeNumber(member.highestTurn));
-        csv.field(std::to_string(member.reportCount()));
+        csv.number(member.highestTurn);
+        csv.number(member.reportCount());
         csv.field(cp1250ToUtf8(missingTurnsText(member.missingTurns)));
         csv.endLine();
     }
@@ -40,7 +40,7 @@ std::string inventoryCsv(const PartyInventory& inventory, CsvFormat format)
     csv.endLine();
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         writeRowFields(csv, table, row);
-        csv.field(std::to_string(inventory.total(row)));
+        csv.number(inventory.total(row));
         csv.endLine();
     }
     return csv.take();

@@ -43,12 +43,12 @@ const std::array<unsigned char, 0x10000>& byteOfUnit()
 
 } // namespace
 
-std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text)
+std::optional<std::u16string> utf8ToUtf16(std::u8string_view utf8Text)
 {
     std::u16string utf16(utf8Text.size() + 1, u'\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &length, utf8Text.data(),
+    u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &length, utf8Bytes(utf8Text).data(),
                          static_cast<int32_t>(utf8Text.size()), 0xFFFD, nullptr, &status);
     if (U_FAILURE(status))
         return std::nullopt;
@@ -95,14 +95,15 @@ std::string cp1250FromUtf16(std::u16string_view utf16Text)
     return out;
 }
 
-std::string cp1250ToUtf8(std::string_view cp1250Text) { return utf8FromUtf16(cp1250ToUtf16(cp1250Text)); }
+std::u8string cp1250ToUtf8(std::string_view cp1250Text) { return utf8FromUtf16(cp1250ToUtf16(cp1250Text)); }
 
-std::string utf8FromUtf16(std::u16string_view utf16)
+std::u8string utf8FromUtf16(std::u16string_view utf16)
 {
-    std::string out(utf16.size() * 3 + 1, '\0');
+    std::u8string out(utf16.size() * 3 + 1, u8'\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf16.data(),
+    // A char may alias any object, so ICU writes the char8_t units as chars.
+    u_strToUTF8WithSub(reinterpret_cast<char*>(out.data()), static_cast<int32_t>(out.size()), &length, utf16.data(),
                        static_cast<int32_t>(utf16.size()), 0xFFFD, nullptr, &status);
     if (U_FAILURE(status))
         throw std::runtime_error("text conversion to UTF-8 failed");
@@ -110,12 +111,26 @@ std::string utf8FromUtf16(std::u16string_view utf16)
     return out;
 }
 
-std::string cp1250FromUtf8(std::string_view utf8Text)
+std::string cp1250FromUtf8(std::u8string_view utf8Text)
 {
     const auto utf16 = utf8ToUtf16(utf8Text);
     if (!utf16)
         throw std::runtime_error("text conversion from UTF-8 failed");
     return cp1250FromUtf16(*utf16);
+}
+
+std::optional<std::u8string> asUtf8(std::string_view bytes)
+{
+    if (!isValidUtf8(bytes))
+        return std::nullopt;
+    return std::u8string(bytes.begin(), bytes.end());
+}
+
+// A char may alias any object; the other way round (chars read as char8_t)
+// it may not, which is why asUtf8 copies.
+std::string_view utf8Bytes(std::u8string_view utf8Text)
+{
+    return {reinterpret_cast<const char*>(utf8Text.data()), utf8Text.size()};
 }
 
 std::optional<char> cp1250ByteOfCharacter(char32_t codePoint)
@@ -144,7 +159,7 @@ bool isCp1250Text(std::string_view bytes)
     });
 }
 
-bool equalIgnoringCase(std::string_view cp1250Text, std::string_view utf8Text)
+bool equalIgnoringCase(std::string_view cp1250Text, std::u8string_view utf8Text)
 {
     const std::u16string left = cp1250ToUtf16(cp1250Text);
     const auto right = utf8ToUtf16(utf8Text);

@@ -11,11 +11,12 @@
 
 // Code page 1250 (Central European), the program's text encoding, and the
 // conversions at the program's boundaries: program text to and from UTF-16
-// (the window) and UTF-8 (file names on disk). A character that code page
-// 1250 cannot hold becomes "?". File contents are converted at one place only,
-// where a report saved in UTF-8 is loaded (report_load.hpp). Both
-// directions, and the compile-time literals of cp1250.hpp, are built from the
-// one table below.
+// (the window, ICU) and UTF-8 (file names on disk, the history's CSV). Program
+// text is std::string; UTF-8 is std::u8string, so that one cannot be passed
+// for the other. A character that code page 1250 cannot hold becomes "?".
+// File contents are converted at one place only, where a report saved in
+// UTF-8 is loaded (report_load.hpp). Both directions, and the compile-time
+// literals of cp1250.hpp, are built from the one table below.
 namespace varnok {
 
 // Unicode code point of each byte 0x80..0xFF; 0 where the code page leaves
@@ -63,14 +64,20 @@ void cp1250ToUtf16(std::string_view cp1250Text, char16_t* out);
 // zero-width space) is left out.
 std::string cp1250FromUtf16(std::u16string_view utf16Text);
 
-std::string cp1250ToUtf8(std::string_view cp1250Text);
+std::u8string cp1250ToUtf8(std::string_view cp1250Text);
 // UTF-16 to UTF-8 (Windows' file names to the form other systems give them);
 // an unpaired surrogate becomes U+FFFD.
-std::string utf8FromUtf16(std::u16string_view utf16Text);
+std::u8string utf8FromUtf16(std::u16string_view utf16Text);
 // UTF-8 to UTF-16, an invalid sequence as U+FFFD; nothing when ICU fails.
-std::optional<std::u16string> utf8ToUtf16(std::string_view utf8Text);
+std::optional<std::u16string> utf8ToUtf16(std::u8string_view utf8Text);
 // Invalid UTF-8 sequences also become "?".
-std::string cp1250FromUtf8(std::string_view utf8Text);
+std::string cp1250FromUtf8(std::u8string_view utf8Text);
+
+// Bytes of an encoding not yet known (a name on a POSIX disk, a file's
+// contents) as UTF-8 text, when they are well-formed UTF-8 (isValidUtf8).
+std::optional<std::u8string> asUtf8(std::string_view bytes);
+// The bytes of UTF-8 text, for a file or a stream.
+std::string_view utf8Bytes(std::u8string_view utf8Text);
 
 // The byte that stands for a character in code page 1250, as the table gives
 // it (a byte the code page leaves undefined stands for the control character
@@ -87,6 +94,6 @@ bool isCp1250Text(std::string_view bytes);
 
 // True when a code page 1250 text and a UTF-8 text name the same characters
 // when letter case is ignored (Unicode case folding).
-bool equalIgnoringCase(std::string_view cp1250Text, std::string_view utf8Text);
+bool equalIgnoringCase(std::string_view cp1250Text, std::u8string_view utf8Text);
 
 } // namespace varnok

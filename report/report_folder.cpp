@@ -27,12 +27,6 @@ std::u16string_view utf16Of(const std::filesystem::path& path)
     const std::wstring& wide = path.native();
     return {reinterpret_cast<const char16_t*>(wide.data()), wide.size()};
 }
-#else
-// A path from a UTF-8 name, whatever the platform's own encoding of names.
-std::filesystem::path utf8Path(std::string_view utf8Name)
-{
-    return std::filesystem::path(std::u8string(utf8Name.begin(), utf8Name.end()));
-}
 #endif
 
 // Four characters, "_", one to three characters and the extension.
@@ -53,7 +47,7 @@ bool hasTurnReportForm(std::string_view name) { return hasFormWith(name, ".HTM")
 std::string diskBytes(const std::filesystem::path& diskName)
 {
 #ifdef _WIN32
-    return utf8FromUtf16(utf16Of(diskName));
+    return std::string(utf8Bytes(utf8FromUtf16(utf16Of(diskName))));
 #else
     const std::u8string bytes = diskName.u8string();
     return std::string(bytes.begin(), bytes.end());
@@ -69,17 +63,17 @@ std::optional<ReportFolder::Entry> ReportFolder::readEntry(std::filesystem::path
 #ifdef _WIN32
     // Straight from the name's UTF-16: every Windows name reads.
     std::string name = cp1250FromUtf16(utf16Of(diskName));
-    std::string utf8Name = diskBytes(diskName);
+    std::u8string utf8Name = utf8FromUtf16(utf16Of(diskName));
     return Entry{std::move(diskName), std::move(name), std::move(utf8Name), false};
 #else
     std::string bytes = diskBytes(diskName);
-    if (isValidUtf8(bytes)) {
-        std::string name = cp1250FromUtf8(bytes);
-        return Entry{std::move(diskName), std::move(name), std::move(bytes), false};
+    if (auto utf8Name = asUtf8(bytes)) {
+        std::string name = cp1250FromUtf8(*utf8Name);
+        return Entry{std::move(diskName), std::move(name), std::move(*utf8Name), false};
     }
     if (!isCp1250Text(bytes))
         return std::nullopt;
-    std::string utf8Name = cp1250ToUtf8(bytes);
+    std::u8string utf8Name = cp1250ToUtf8(bytes);
     return Entry{std::move(diskName), std::move(bytes), std::move(utf8Name), true};
 #endif
 }
@@ -153,7 +147,8 @@ std::filesystem::path ReportFolder::pathFor(std::string_view cp1250Name) const
     const std::u16string utf16 = cp1250ToUtf16(cp1250Name);
     return directory_ / std::wstring(utf16.begin(), utf16.end());
 #else
-    return directory_ / utf8Path(cp1250ToUtf8(cp1250Name));
+    // A path from a UTF-8 name, whatever the platform's own encoding of names.
+    return directory_ / std::filesystem::path(cp1250ToUtf8(cp1250Name));
 #endif
 }
 

@@ -54,7 +54,7 @@ private:
     struct Entry {
         std::filesystem::path diskName; // as the file system gives it
         std::string name;               // code page 1250
-        std::string utf8Name;           // the characters of name in UTF-8
+        std::u8string utf8Name;         // the characters of name in UTF-8
         bool codePageSpelled = false;   // the name on disk is code page 1250 bytes
     };
     static std::optional<Entry> readEntry(std::filesystem::path diskName);

@@ -87,12 +87,13 @@ namespace {
 
 // The UTF-8 text of a report saved in UTF-8, the byte order mark dropped;
 // nothing for a report in code page 1250.
-std::optional<std::string_view> utf8Text(std::string_view text)
+std::optional<std::u8string> utf8Text(std::string_view text)
 {
     if (text.starts_with(byteOrderMark)) {
         if (const auto bad = firstIllFormed(text, byteOrderMark.size()))
             throw lineError(std::string(markedButNotUtf8()), text, *bad);
-        return text.substr(byteOrderMark.size());
+        const std::string_view rest = text.substr(byteOrderMark.size());
+        return std::u8string(rest.begin(), rest.end());
     }
     const auto beyondAscii =
         std::find_if(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
@@ -100,22 +101,23 @@ std::optional<std::string_view> utf8Text(std::string_view text)
         return std::nullopt;
     if (firstIllFormed(text, static_cast<std::size_t>(beyondAscii - text.begin())))
         return std::nullopt;
-    return text;
+    return std::u8string(text.begin(), text.end());
 }
 
 // Well-formed UTF-8 in code page 1250, character for character.
-std::string cp1250Of(std::string_view utf8)
+std::string cp1250Of(std::u8string_view utf8)
 {
     std::string text;
     text.reserve(utf8.size());
-    const auto length = static_cast<std::int64_t>(utf8.size());
+    const std::string_view bytes = utf8Bytes(utf8);
+    const auto length = static_cast<std::int64_t>(bytes.size());
     for (std::int64_t i = 0; i < length;) {
         const std::int64_t start = i;
         UChar32 character = 0;
-        U8_NEXT(utf8.data(), i, length, character);
+        U8_NEXT(bytes.data(), i, length, character);
         const std::optional<char> byte = cp1250ByteOfCharacter(static_cast<char32_t>(character));
         if (!byte) {
-            Error error = lineError(std::string(notInCodePage1250()), utf8, static_cast<std::size_t>(start));
+            Error error = lineError(std::string(notInCodePage1250()), bytes, static_cast<std::size_t>(start));
             error.setDetail(std::string("a(z) "_cp)
                                 .append(characterName(character))
                                 .append(" jel nincs meg az 1250-es kódlapon"_cp));

@@ -35,9 +35,11 @@ std::string reasonOfFailure(const std::filesystem::path& path, bool written)
 
 std::string shownPath(const std::filesystem::path& path)
 {
+    // On POSIX systems u8string() gives the name's bytes, UTF-8 or not; a name
+    // that is not is taken as the code page 1250 bytes it is.
     const std::u8string native = path.lexically_normal().u8string();
-    const std::string bytes(native.begin(), native.end());
-    return isValidUtf8(bytes) ? cp1250FromUtf8(bytes) : bytes;
+    const std::string_view bytes = utf8Bytes(native);
+    return isValidUtf8(bytes) ? cp1250FromUtf8(native) : std::string(bytes);
 }
 
 std::string saveFailureDetail(const std::filesystem::path& path, bool written)

@@ -26,7 +26,10 @@ StreamEncoding streamEncodingFor(bool isConsole, unsigned /*consoleCodePage*/)
     return isConsole ? StreamEncoding::consoleUtf16 : StreamEncoding::utf8Bytes;
 }
 
-std::u16string consoleTextOf(std::string_view utf8Text) { return utf8ToUtf16(utf8Text).value_or(std::u16string()); }
+std::u16string consoleTextOf(std::string_view utf8Text)
+{
+    return utf8ToUtf16(std::u8string(utf8Text.begin(), utf8Text.end())).value_or(std::u16string());
+}
 
 #ifdef _WIN32
 
@@ -38,7 +41,7 @@ std::vector<std::string> commandArguments(int /*argc*/, char** /*argv*/)
     if (words == nullptr)
         return arguments;
     for (int index = 1; index < count; ++index)
-        arguments.push_back(utf8FromUtf16(reinterpret_cast<const char16_t*>(words[index])));
+        arguments.emplace_back(utf8Bytes(utf8FromUtf16(reinterpret_cast<const char16_t*>(words[index]))));
     LocalFree(words);
     return arguments;
 }

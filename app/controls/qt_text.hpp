@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ namespace varnok {
 
 QString toQString(std::string_view cp1250Text);
 std::string fromQString(const QString& text);
+
+// A string literal is UTF-8 source text, not code page 1250: a text only the
+// window shows is QStringLiteral("…"), a text of the library "…"_cp.
+template <std::size_t N>
+QString toQString(const char (&literal)[N]) = delete;
 
 } // namespace varnok

@@ -3,15 +3,10 @@
 
 #include "app/desktop/folder_dialog.hpp"
 
-#include "app/controls/qt_text.hpp"
-#include "report/cp1250.hpp"
-
 #include <QFileDialog>
 
 namespace varnok {
 namespace {
-
-using namespace varnok::literals;
 
 FolderDialog::Hook& testHook()
 {
@@ -27,7 +22,7 @@ QString FolderDialog::choose(QWidget* parent, const QString& startFolder)
 {
     if (testHook())
         return testHook()(startFolder);
-    return QFileDialog::getExistingDirectory(parent, toQString("Mappa választása"_cp), startFolder);
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Mappa választása"), startFolder);
 }
 
 } // namespace varnok

@@ -88,18 +88,18 @@ Control* place(Control* control, const char* name, const QString& accessibleName
 
 // Labels size themselves to their caption, from the layout's position, so a
 // fallback font wider than the one asked for does not cut the caption off.
-QLabel* label(QWidget* parent, const char* name, std::string_view caption, QRect geometry)
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
-    auto* created = place(new QLabel(toQString(caption), parent), name, QString(), geometry);
+    auto* created = place(new QLabel(caption, parent), name, QString(), geometry);
     created->adjustSize();
     return created;
 }
 
 // An entry of the window's context menus; its shortcut works anywhere in the window.
 template <class Run>
-QAction* addEntry(QWidget& window, std::string_view text, const QKeySequence& key, Run run)
+QAction* addEntry(QWidget& window, const QString& text, const QKeySequence& key, Run run)
 {
-    auto* entry = new QAction(toQString(text), &window);
+    auto* entry = new QAction(text, &window);
     entry->setShortcut(key);
     QObject::connect(entry, &QAction::triggered, &window, run);
     window.addAction(entry);
@@ -151,21 +151,21 @@ void TLista::buildControls()
     Panel1 = place(new QFrame(this), "Panel1", QString(), QRect(QPoint(0, 0), layoutSize));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Karszam = place(new DropDownList(Panel1), "Karszam", toQString("Karakter"), QRect(64, 16, 97, 21));
-    Label1 = label(Panel1, "Label1", "Karakter:", QRect(8, 20, 43, 13));
-    Label2 = label(Panel1, "Label2", "Fordulók:"_cp, QRect(8, 52, 44, 13));
+    Karszam = place(new DropDownList(Panel1), "Karszam", QStringLiteral("Karakter"), QRect(64, 16, 97, 21));
+    Label1 = label(Panel1, "Label1", QStringLiteral("Karakter:"), QRect(8, 20, 43, 13));
+    Label2 = label(Panel1, "Label2", QStringLiteral("Fordulók:"), QRect(8, 52, 44, 13));
     // scripts/windows-check.sh looks for the turn box's digits at this place.
-    fordszam = place(new SpinEdit(Panel1), "fordszam", toQString("Forduló"_cp), QRect(64, 48, 49, 22));
+    fordszam = place(new SpinEdit(Panel1), "fordszam", QStringLiteral("Forduló"), QRect(64, 48, 49, 22));
     Button1 = place(new PushButton(QStringLiteral("Mehet"), Panel1), "Button1", QStringLiteral("Mehet"),
                     QRect(8, 88, 153, 25));
-    elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", toQString("Előző forduló"_cp),
+    elozo = place(new QLineEdit(QStringLiteral("0"), Panel1), "elozo", QStringLiteral("Előző forduló"),
                   QRect(128, 48, 33, 21));
-    Label3 = label(Panel1, "Label3", "-", QRect(119, 52, 3, 13));
+    Label3 = label(Panel1, "Label3", QStringLiteral("-"), QRect(119, 52, 3, 13));
     ResultMemoAccessible::install(); // before the memo exists, so screen readers meet it whole
-    eredm = place(new ResultMemo(Panel1), "eredm", toQString("Eredmény"_cp), memoPlace);
-    Progress = place(new QProgressBar(Panel1), "Progress", toQString("Haladás"_cp), progressPlace);
-    historyButton = place(new PushButton(toQString("Történet…"_cp), Panel1), "historyButton", toQString("Történet"_cp),
-                          QRect(8, 120, 74, 25));
+    eredm = place(new ResultMemo(Panel1), "eredm", QStringLiteral("Eredmény"), memoPlace);
+    Progress = place(new QProgressBar(Panel1), "Progress", QStringLiteral("Haladás"), progressPlace);
+    historyButton = place(new PushButton(QStringLiteral("Történet…"), Panel1), "historyButton",
+                          QStringLiteral("Történet"), QRect(8, 120, 74, 25));
     partyButton = place(new PushButton(QStringLiteral("Csapat…"), Panel1), "partyButton", QStringLiteral("Csapat"),
                         QRect(87, 120, 74, 25));
 
@@ -222,13 +222,14 @@ bool TLista::eventFilter(QObject* watched, QEvent* event)
 void TLista::buildContextMenu()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    folderAction = addEntry(*this, "Mappa választása…"_cp, QKeySequence(Qt::CTRL | Qt::Key_O),
+    folderAction = addEntry(*this, QStringLiteral("Mappa választása…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                             [this] { dispatch([this] { chooseFolder(); }); });
-    historyAction =
-        addEntry(*this, "Történet…"_cp, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { openHistory(chosenCode()); });
-    partyAction = addEntry(*this, "Csapat…"_cp, QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openParty(); });
+    historyAction = addEntry(*this, QStringLiteral("Történet…"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                             [this] { openHistory(chosenCode()); });
+    partyAction =
+        addEntry(*this, QStringLiteral("Csapat…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openParty(); });
     guideAction = addGuideAction(this);
-    aboutAction = addEntry(*this, "Névjegy…"_cp, QKeySequence(), [this] { openAboutBox(this); });
+    aboutAction = addEntry(*this, QStringLiteral("Névjegy…"), QKeySequence(), [this] { openAboutBox(this); });
     connect(historyButton, &QPushButton::clicked, historyAction, &QAction::trigger);
     connect(partyButton, &QPushButton::clicked, partyAction, &QAction::trigger);
     eredm->showEntriesOf(this);

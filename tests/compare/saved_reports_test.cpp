@@ -10,6 +10,7 @@
 #include "report/text_ops.hpp"
 #include "support/fake_window.hpp"
 #include "support/temp_dir.hpp"
+#include "support/turn_report_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,12 +31,12 @@ std::string example(std::string_view name) { return test::readFile(std::filesyst
 // How a player's tool saved a report of the game.
 using Saving = std::function<std::string(const std::string&)>;
 const Saving asSent = [](const std::string& bytes) { return bytes; };
-const Saving inUtf8 = [](const std::string& bytes) { return cp1250ToUtf8(bytes); };
-const Saving inUtf8WithMark = [](const std::string& bytes) { return bom + cp1250ToUtf8(bytes); };
+const Saving inUtf8 = [](const std::string& bytes) { return test::savedInUtf8(bytes); };
+const Saving inUtf8WithMark = [](const std::string& bytes) { return bom + test::savedInUtf8(bytes); };
 // What a browser's whole-page save does to the breaks and rows (the real
 // browser's page is checked by scripts/browser-saved-reports.sh).
 const Saving byBrowser = [](const std::string& bytes) {
-    return cp1250ToUtf8(replaceEvery(replaceEvery(bytes, "<BR>", "<br>"), "</TR>", "</tr>"));
+    return test::savedInUtf8(replaceEvery(replaceEvery(bytes, "<BR>", "<br>"), "</TR>", "</tr>"));
 };
 
 struct Outcome {
@@ -140,7 +141,7 @@ TEST(SavedReports, ErrorsNameTheSameLineInEitherEncoding)
 TEST(SavedReports, CharacterTheCodePageLacksEndsTheRunWithoutAResultFile)
 {
     const Pair pair{"TARK", 13};
-    std::string current = cp1250ToUtf8(reportOf(pair, 13));
+    std::string current = test::savedInUtf8(reportOf(pair, 13));
     current.replace(current.find("1 hosszú kard"), 1, "1 →");
     const Outcome outcome = runSaved(pair, reportOf(pair, 12), current, asSent, asSent);
     EXPECT_EQ(outcome.error, "Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra @ TARK_13.htm:8 - "

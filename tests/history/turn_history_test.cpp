@@ -136,8 +136,8 @@ TEST_F(TurnHistory, ReadsUtf8AndHtmlReportsAsTheGamesFiles)
         return test::readFile(std::filesystem::path(VARNOK_EXAMPLES_DIR) / name);
     };
     std::filesystem::remove(dir / "TARK_12.htm");
-    dir.write("TARK_12.HTML", cp1250ToUtf8(example("TARK_12.htm")));
-    dir.write("TARK_13.htm", "\xEF\xBB\xBF" + cp1250ToUtf8(example("TARK_13.htm")));
+    dir.write("TARK_12.HTML", test::savedInUtf8(example("TARK_12.htm")));
+    dir.write("TARK_13.htm", "\xEF\xBB\xBF" + test::savedInUtf8(example("TARK_13.htm")));
     dir.write("TARK_13.html", test::turnReportText("1", {}));
     const HistoryTable saved = history("TARK");
     EXPECT_THAT(headingsOf(saved), ElementsAre("11", "12", "13"));
@@ -145,7 +145,8 @@ TEST_F(TurnHistory, ReadsUtf8AndHtmlReportsAsTheGamesFiles)
     EXPECT_EQ(rowsOf(saved), rowsOf(game));
     EXPECT_NE(reportsState(ReportFolder(dir.path()), "TARK").find("TARK_12.html "), std::string::npos);
 
-    dir.write("TARK_11.htm", cp1250ToUtf8(std::string("NÁLAD LÉVŐ TÁRGYAK<BR>\r\n1 kard<BR>\r\n"_cp)) + "1 → ív\r\n");
+    dir.write("TARK_11.htm",
+              test::savedInUtf8(std::string("NÁLAD LÉVŐ TÁRGYAK<BR>\r\n1 kard<BR>\r\n"_cp)) + "1 → ív\r\n");
     const HistoryTable failed = history("TARK");
     EXPECT_EQ(failed.columns[0].kind, ColumnKind::failed);
     EXPECT_EQ(failed.columns[0].error, "Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp);

@@ -13,6 +13,7 @@
 #include "report/name_comparison.hpp"
 #include "support/collators.hpp"
 #include "support/temp_dir.hpp"
+#include "support/turn_report_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -170,21 +171,21 @@ std::vector<Pair> savedPairs()
     const std::string report = carrying({"2 kard", "1 bőrvért (kopott) 3 nyíl"_cp, "1 Őrláng–gyűrű"_cp});
     const std::string browser = lines({"<html>", carried + std::string("<br>2 kard<br>1 íj</tr>"_cp), "3 nyíl<br>"_cp});
     return {
-        {"UTF-8", oneSword, cp1250ToUtf8(report)},
-        {"UTF-8 with its mark before code page 1250", byteOrderMark + cp1250ToUtf8(report), report},
+        {"UTF-8", oneSword, test::savedInUtf8(report)},
+        {"UTF-8 with its mark before code page 1250", byteOrderMark + test::savedInUtf8(report), report},
         {"the mark alone", byteOrderMark, oneSword},
         {"the mark before ASCII", oneSword, byteOrderMark + carrying({"<BR>1 kard"})},
-        {"a character code page 1250 lacks", oneSword, cp1250ToUtf8(report) + "1 → nyíl\r\n", 2,
+        {"a character code page 1250 lacks", oneSword, test::savedInUtf8(report) + "1 → nyíl\r\n", 2,
          std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)},
-        {"a character code page 1250 lacks before", byteOrderMark + "\xF0\x9F\x97\xA1\r\n" + cp1250ToUtf8(report), "",
-         2, std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)},
+        {"a character code page 1250 lacks before", byteOrderMark + "\xF0\x9F\x97\xA1\r\n" + test::savedInUtf8(report),
+         "", 2, std::string("Ez az UTF-8 jelentés nem írható át az 1250-es kódlapra"_cp)},
         {"marked but not UTF-8", oneSword, byteOrderMark + report, 2,
          std::string("A jelentés UTF-8 jelöléssel kezdődik, de ez a sora nem UTF-8"_cp)},
         {"UTF-8 after a NUL counts for nothing", oneSword, report + std::string("\0", 1) + "→"},
         {"a control character's byte", oneSword,
-         cp1250ToUtf8(carrying({"1 a\x81"
-                                "b"}))},
-        {"a browser's letter case", oneSword, cp1250ToUtf8(browser)},
+         test::savedInUtf8(carrying({"1 a\x81"
+                                     "b"}))},
+        {"a browser's letter case", oneSword, test::savedInUtf8(browser)},
         {"a browser's letter case in code page 1250", browser, oneSword},
         {"<br> beside <BR> stays", oneSword, browser + "<BR>"},
     };

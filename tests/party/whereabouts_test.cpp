@@ -107,7 +107,7 @@ TEST(WhereaboutText, PutsTheArticleAsTheTurnIsSaid)
         {0, "TARK: utoljára a 0. fordulóban, 3 db"},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(cp1250ToUtf8(whereaboutText(party, Whereabout{0, false, each.turn, 3})), each.text);
+        EXPECT_EQ(utf8Bytes(cp1250ToUtf8(whereaboutText(party, Whereabout{0, false, each.turn, 3}))), each.text);
     EXPECT_EQ(whereaboutText(party, Whereabout{0, true, 7, 2}), "TARK: 2 db a 7. forduló óta"_cp);
 }
 

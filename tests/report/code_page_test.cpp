@@ -19,17 +19,17 @@ TEST(CodePage, RoundTripsHungarianLettersThroughUtf16AndUtf8)
     const std::string_view text = "Árvíztűrő tükörfúrógép"_cp;
     EXPECT_EQ(cp1250ToUtf16(text), u"Árvíztűrő tükörfúrógép");
     EXPECT_EQ(cp1250FromUtf16(u"Árvíztűrő tükörfúrógép"), text);
-    EXPECT_EQ(cp1250ToUtf8(text), "Árvíztűrő tükörfúrógép");
-    EXPECT_EQ(cp1250FromUtf8("Árvíztűrő tükörfúrógép"), text);
+    EXPECT_EQ(utf8Bytes(cp1250ToUtf8(text)), "Árvíztűrő tükörfúrógép");
+    EXPECT_EQ(cp1250FromUtf8(u8"Árvíztűrő tükörfúrógép"), text);
 }
 
 TEST(CodePage, WhatTheCodePageCannotHoldBecomesAQuestionMark)
 {
-    EXPECT_EQ(cp1250FromUtf8("a\xE6\x97\xA5"
-                             "b"),
+    EXPECT_EQ(cp1250FromUtf8(u8"a\xE6\x97\xA5"
+                             u8"b"),
               "a?b"); // a CJK ideograph
-    EXPECT_EQ(cp1250FromUtf8("a\xFF"
-                             "b"),
+    EXPECT_EQ(cp1250FromUtf8(u8"a\xFF"
+                             u8"b"),
               "a?b"); // not UTF-8 at all
     EXPECT_EQ(cp1250FromUtf16(u"\U0001F600x"), "?x");
 }
@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameBytes,
 
 TEST(CodePage, EqualIgnoringCaseFoldsAccentedLetters)
 {
-    EXPECT_TRUE(equalIgnoringCase("abcd_1.htm", "ABCD_1.HTM"));
-    EXPECT_TRUE(equalIgnoringCase("ŐRÜL_1.htm"_cp, "őrül_1.htm"));
-    EXPECT_FALSE(equalIgnoringCase("orul_1.htm", "őrül_1.htm"));
-    EXPECT_FALSE(equalIgnoringCase("abcd_1.htm", "abcd_1.htm~"));
+    EXPECT_TRUE(equalIgnoringCase("abcd_1.htm", u8"ABCD_1.HTM"));
+    EXPECT_TRUE(equalIgnoringCase("ŐRÜL_1.htm"_cp, u8"őrül_1.htm"));
+    EXPECT_FALSE(equalIgnoringCase("orul_1.htm", u8"őrül_1.htm"));
+    EXPECT_FALSE(equalIgnoringCase("abcd_1.htm", u8"abcd_1.htm~"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "report/report_load.hpp"
 #include "support/lists.hpp"
 #include "support/temp_dir.hpp"
+#include "support/turn_report_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,8 +110,8 @@ TEST(ReportAsRead, CodePageReportsAreNeverTakenForUtf8)
     for (const std::string& report : reports) {
         ASSERT_FALSE(isValidUtf8(report));
         EXPECT_EQ(reportAsRead(report), report);
-        EXPECT_EQ(reportAsRead(cp1250ToUtf8(report)), report);
-        EXPECT_EQ(reportAsRead(bom + cp1250ToUtf8(report)), report);
+        EXPECT_EQ(reportAsRead(test::savedInUtf8(report)), report);
+        EXPECT_EQ(reportAsRead(bom + test::savedInUtf8(report)), report);
     }
 }
 

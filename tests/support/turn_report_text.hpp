@@ -33,4 +33,7 @@ inline std::string turnReportText(std::string_view money, std::initializer_list<
     return text;
 }
 
+// A code page 1250 text as the bytes of a file saved in UTF-8.
+inline std::string savedInUtf8(std::string_view cp1250Text) { return std::string(utf8Bytes(cp1250ToUtf8(cp1250Text))); }
+
 } // namespace varnok::test

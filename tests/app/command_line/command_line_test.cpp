@@ -231,7 +231,7 @@ TEST_F(Commands, CompareRefusesWithoutTheTurnBefore)
 TEST_F(Commands, CompareReportsAnErrorAndWritesNoFile)
 {
     dir.write("ABCD_1.htm", "");
-    dir.write("ABCD_2.htm", cp1250FromUtf8("Pénz:1 arany\r\n"));
+    dir.write("ABCD_2.htm", cp1250FromUtf8(u8"Pénz:1 arany\r\n"));
     const Outcome outcome = compare("ABCD", "2");
     EXPECT_EQ(outcome.status, 1);
     // The error's line stays the old tool's; the next says what is wrong.
@@ -282,15 +282,15 @@ TEST_F(Commands, CompareInAReadOnlyFolderSaysTheFileCannotBeCreated)
 TEST_F(Commands, CompareNamesTheReportOfAnError)
 {
     struct Case {
-        std::string previous;
-        std::string current;
+        std::u8string previous;
+        std::u8string current;
         std::string err;
     };
     const Case cases[] = {
-        {"Pénz:1 arany\r\n", "",
+        {u8"Pénz:1 arany\r\n", u8"",
          "varnok: ABCD_2.htm: List index out of bounds (0)\nvarnok: ABCD_2.htm: üres, egy sora sincs.\n"},
-        {"nem HTML\r\n", "Pénz:1 arany\r\n", "varnok: ABCD_1.htm: Ez a fájl nem fordulójelentés.\n"},
-        {"Pénz:1 arany\r\n", "NÁLAD LÉVŐ TÁRGYAK\r\n5 bőrvért (kopott) 0\r\n",
+        {u8"nem HTML\r\n", u8"Pénz:1 arany\r\n", "varnok: ABCD_1.htm: Ez a fájl nem fordulójelentés.\n"},
+        {u8"Pénz:1 arany\r\n", u8"NÁLAD LÉVŐ TÁRGYAK\r\n5 bőrvért (kopott) 0\r\n",
          "varnok: ABCD_2.htm:2: '' is not a valid integer value.\n"},
     };
     for (const Case& one : cases) {
@@ -320,10 +320,10 @@ TEST_F(Commands, CompareReadsTheCodeInTheTerminalsEncoding)
 {
     dir.write("\xC3\x81"
               "BCD_1.htm",
-              cp1250FromUtf8("Összsúly: 0\r\n")); // ÁBCD in UTF-8 on disk
+              cp1250FromUtf8(u8"Összsúly: 0\r\n")); // ÁBCD in UTF-8 on disk
     dir.write("\xC3\x81"
               "BCD_2.htm",
-              cp1250FromUtf8("Összsúly: 0\r\n"));
+              cp1250FromUtf8(u8"Összsúly: 0\r\n"));
     EXPECT_EQ(compare("\xC3\x81"
                       "BCD",
                       "2")
@@ -392,10 +392,10 @@ TEST_F(Commands, StrayNamesAreToldOnceAndTheCommandGoesOn)
 TEST_F(Commands, CompareReadsUtf8AndHtmlReports)
 {
     copyExamples();
-    const std::string current = cp1250ToUtf8(dir.read("TARK_13.htm"));
+    const std::string current = test::savedInUtf8(dir.read("TARK_13.htm"));
     std::filesystem::remove(dir / "TARK_13.htm");
     dir.write("TARK_13.html", current);
-    dir.write("TARK_12.htm", "\xEF\xBB\xBF" + cp1250ToUtf8(dir.read("TARK_12.htm")));
+    dir.write("TARK_12.htm", "\xEF\xBB\xBF" + test::savedInUtf8(dir.read("TARK_12.htm")));
     expectTark13Listed(compare("TARK", "13"));
 
     std::filesystem::remove(dir / "TARK_12-13.txt");
