@@ -172,9 +172,26 @@ done
 
 # --- The library's tests, built for Windows ----------------------------------
 echo "== The library's tests under Wine (ctest --preset windows-tests)"
+# Now and then Wine fails to start a test at all ("wine client error:0:
+# recvmsg: Connection reset by peer", before the test's first line): when
+# every failure is that one, those tests run once more, and are counted.
+tests_log=$ROOT/build/windows-tests/Testing/Temporary/LastTest.log
+only_start_up_failures() {
+    local failed
+    failed=$(grep -c '\*\*\*Failed' "$1" || true)
+    [ "$failed" -gt 0 ] &&
+        [ "$(grep -A1 '\*\*\*Failed' "$1" | grep -c 'recvmsg: Connection reset by peer')" -eq "$failed" ] &&
+        echo "$failed"
+}
+start_up_failures=
 if { cmake --preset windows-tests && cmake --build --preset windows-tests &&
-    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1; then
+    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1 ||
+    { start_up_failures=$(only_start_up_failures "$CHECK/library-tests.log") &&
+        cp "$tests_log" "$CHECK/library-tests-first-run.log" &&
+        ctest --preset windows-tests --rerun-failed > "$CHECK/library-tests-again.log" 2>&1; }; then
     pass "library tests: $(grep -E 'tests passed' "$CHECK/library-tests.log" | tail -n 1)"
+    [ -z "$start_up_failures" ] ||
+        pass "      $start_up_failures that Wine failed to start passed when run again (log: $CHECK/library-tests-again.log)"
 else
     tail -n 30 "$CHECK/library-tests.log"
     fail "library tests under Wine (log: $CHECK/library-tests.log)"
@@ -189,7 +206,9 @@ skipped_tests() {
         skipping { reason = reason (reason == "" ? "" : " ") $0; next }
         /: Skipped$/ { skipping = 1 }'
 }
-skipped_tests "$ROOT/build/windows-tests/Testing/Temporary/LastTest.log" | sed 's/^/      skipped: /'
+# (A second run keeps only its own tests in ctest's log.)
+[ -z "$start_up_failures" ] || tests_log=$CHECK/library-tests-first-run.log
+skipped_tests "$tests_log" | sed 's/^/      skipped: /'
 
 # --- The window ----------------------------------------------------------------
 echo "== The window"
