@@ -172,21 +172,23 @@ done
 
 # --- The library's tests, built for Windows ----------------------------------
 echo "== The library's tests under Wine (ctest --preset windows-tests)"
-# Now and then Wine fails to start a test at all ("wine client error:0:
-# recvmsg: Connection reset by peer", before the test's first line): when
-# every failure is that one, those tests run once more, and are counted.
+# Now and then Wine fails to start a test's program at all (at times with
+# "wine client error:0: recvmsg: Connection reset by peer"): the test fails
+# before GoogleTest's first line. When every failure is of that kind, those
+# tests run once more, and are counted.
 tests_log=$ROOT/build/windows-tests/Testing/Temporary/LastTest.log
 only_start_up_failures() {
-    local failed
-    failed=$(grep -c '\*\*\*Failed' "$1" || true)
-    [ "$failed" -gt 0 ] &&
-        [ "$(grep -A1 '\*\*\*Failed' "$1" | grep -c 'recvmsg: Connection reset by peer')" -eq "$failed" ] &&
-        echo "$failed"
+    tr -d '\r' < "$1" | awk '
+        /^Output:$/ { started = 0 }
+        /^\[==========\] Running/ { started = 1 }
+        /^Test Failed\.$/ { failed++; if (!started) unstarted++ }
+        END { if (failed > 0 && unstarted == failed) print failed; else exit 1 }'
 }
 start_up_failures=
+rm -f "$tests_log" # never a log of an earlier run
 if { cmake --preset windows-tests && cmake --build --preset windows-tests &&
     ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1 ||
-    { start_up_failures=$(only_start_up_failures "$CHECK/library-tests.log") &&
+    { start_up_failures=$(only_start_up_failures "$tests_log") &&
         cp "$tests_log" "$CHECK/library-tests-first-run.log" &&
         ctest --preset windows-tests --rerun-failed > "$CHECK/library-tests-again.log" 2>&1; }; then
     pass "library tests: $(grep -E 'tests passed' "$CHECK/library-tests.log" | tail -n 1)"
