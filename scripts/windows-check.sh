@@ -8,8 +8,9 @@
 # the Linux build on copies of the same folders (printed text, exit status
 # and every file written, byte for byte), runs the library's tests built for
 # Windows (ctest --preset windows-tests), starts the window, runs "Mehet"
-# with Enter in the turn box and opens the history with Ctrl+H, and
-# uninstalls silently. Screenshots and logs stay in build/windows/check/.
+# with Enter in the turn box and opens the history with Ctrl+H, opens the
+# party window with Ctrl+M and the guide with F1, ends the program with
+# Ctrl+Q, and uninstalls silently. Screenshots and logs stay in build/windows/check/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -69,6 +70,27 @@ fixture_overflow() {
         iconv -f UTF-8 -t CP1250 > "$1/TARK_13.htm"
 }
 fixture_missing() { cp "$ROOT/examples/TARK_13.htm" "$1/"; }
+# Reports as players save them: re-encoded by an editor (UTF-8, with or
+# without a byte order mark), saved by a browser as .html, or a second copy
+# under a stray name.
+utf8_report() { iconv -f CP1250 -t UTF-8 "$ROOT/examples/$1"; }
+fixture_utf8() {
+    utf8_report TARK_12.htm > "$1/TARK_12.htm"
+    { printf '\xef\xbb\xbf'; utf8_report TARK_13.htm; } > "$1/TARK_13.htm"
+}
+fixture_utf8_outside_cp1250() {
+    cp "$ROOT/examples/TARK_12.htm" "$1/"
+    utf8_report TARK_13.htm | sed '0,/<BR>/s//→<BR>/' > "$1/TARK_13.htm"
+}
+fixture_html() {
+    cp "$ROOT/examples/TARK_12.htm" "$1/"
+    cp "$ROOT/examples/TARK_13.htm" "$1/TARK_13.html"
+}
+fixture_browser_saved() {
+    cp "$ROOT/examples/TARK_12.htm" "$1/"
+    sed 's/<BR>/<br>/g; s/<\/TR>/<\/tr>/g' "$ROOT/examples/TARK_13.htm" > "$1/TARK_13.html"
+}
+fixture_stray_name() { fixture_examples "$1"; cp "$ROOT/examples/TARK_13.htm" "$1/TARK_13a.htm"; }
 
 cases=(
     "examples-TARK|fixture_examples|compare TARK 13"
@@ -85,10 +107,41 @@ cases=(
     "no-such-code|fixture_examples|compare NINCS 2"
     "wrong-command-line|fixture_examples|compare TARK"
     "version|fixture_examples|--version"
+    "utf8|fixture_utf8|compare TARK 13"
+    "utf8-outside-cp1250|fixture_utf8_outside_cp1250|compare TARK 13"
+    "html|fixture_html|compare TARK 13"
+    "browser-saved|fixture_browser_saved|compare TARK 13"
+    "stray-name|fixture_stray_name|compare TARK 13"
+    "stray-name-history|fixture_stray_name|history TARK"
+    "party-list|fixture_examples|list"
+    "party-compare-all|fixture_examples|compare --all"
+    "party|fixture_examples|party"
+    "party-spreadsheet|fixture_examples|party --spreadsheet"
+    "party-accents|fixture_accents|party --folder Fordulók"
+    "party-stray-name|fixture_stray_name|compare --all"
+    "help|fixture_examples|help"
+    "unknown-command|fixture_examples|compre TARK 13"
+    "no-such-folder|fixture_examples|compare --folder Nincsen TARK 13"
+    # The same through cmd.exe, as a player types them there: cmd passes
+    # the arguments on and hands back the exit status.
+    "cmd-help|fixture_examples|help|cmd"
+    "cmd-unknown-command|fixture_examples|compre TARK 13|cmd"
+    "cmd-compare|fixture_accents|compare --folder Fordulók ÁRPÉ 13|cmd"
 )
 
+# The Windows program, started as the case says: straight, or by cmd.exe.
+run_windows() {
+    local shell=$1
+    shift
+    if [ "$shell" = cmd ]; then
+        wine cmd /c "$(winepath -w "$PROGRAM/varnok.com")" "$@"
+    else
+        wine "$PROGRAM/varnok.com" "$@"
+    fi
+}
+
 run_case() {
-    local name=$1 fixture=$2 arguments=$3 side
+    local name=$1 fixture=$2 arguments=$3 shell=${4:-} side
     read -r -a words <<< "$arguments"
     for side in linux windows; do
         mkdir -p "$CHECK/cases/$name/$side/folder"
@@ -97,7 +150,7 @@ run_case() {
     (cd "$CHECK/cases/$name/linux/folder" && status=0 &&
         { "$LINUX_VARNOK" "${words[@]}" > ../stdout 2> ../stderr || status=$?; } && echo $status > ../status)
     (cd "$CHECK/cases/$name/windows/folder" && status=0 &&
-        { wine "$PROGRAM/varnok.com" "${words[@]}" > ../stdout 2> ../stderr || status=$?; } && echo $status > ../status)
+        { run_windows "$shell" "${words[@]}" > ../stdout 2> ../stderr || status=$?; } && echo $status > ../status)
     local what differs=()
     for what in stdout stderr status; do
         cmp -s "$CHECK/cases/$name/linux/$what" "$CHECK/cases/$name/windows/$what" || differs+=("$what")
@@ -105,23 +158,42 @@ run_case() {
     diff -r "$CHECK/cases/$name/linux/folder" "$CHECK/cases/$name/windows/folder" > "$CHECK/cases/$name/folders.diff" ||
         differs+=("files")
     if [ ${#differs[@]} -eq 0 ]; then
-        pass "varnok $arguments (status $(cat "$CHECK/cases/$name/linux/status"))"
+        pass "varnok $arguments${shell:+ (in $shell)} (status $(cat "$CHECK/cases/$name/linux/status"))"
     else
-        fail "varnok $arguments: ${differs[*]} differ (see $CHECK/cases/$name)"
+        fail "varnok $arguments${shell:+ (in $shell)}: ${differs[*]} differ (see $CHECK/cases/$name)"
     fi
 }
 
 echo "== The command line beside the Linux build"
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name fixture arguments <<< "$entry"
-    run_case "$name" "$fixture" "$arguments"
+    IFS='|' read -r name fixture arguments shell <<< "$entry"
+    run_case "$name" "$fixture" "$arguments" "$shell"
 done
 
 # --- The library's tests, built for Windows ----------------------------------
 echo "== The library's tests under Wine (ctest --preset windows-tests)"
+# Now and then Wine fails to start a test's program at all (at times with
+# "wine client error:0: recvmsg: Connection reset by peer"): the test fails
+# before GoogleTest's first line. When every failure is of that kind, those
+# tests run once more, and are counted.
+tests_log=$ROOT/build/windows-tests/Testing/Temporary/LastTest.log
+only_start_up_failures() {
+    tr -d '\r' < "$1" | awk '
+        /^Output:$/ { started = 0 }
+        /^\[==========\] Running/ { started = 1 }
+        /^Test Failed\.$/ { failed++; if (!started) unstarted++ }
+        END { if (failed > 0 && unstarted == failed) print failed; else exit 1 }'
+}
+start_up_failures=
+rm -f "$tests_log" # never a log of an earlier run
 if { cmake --preset windows-tests && cmake --build --preset windows-tests &&
-    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1; then
+    ctest --preset windows-tests; } > "$CHECK/library-tests.log" 2>&1 ||
+    { start_up_failures=$(only_start_up_failures "$tests_log") &&
+        cp "$tests_log" "$CHECK/library-tests-first-run.log" &&
+        ctest --preset windows-tests --rerun-failed > "$CHECK/library-tests-again.log" 2>&1; }; then
     pass "library tests: $(grep -E 'tests passed' "$CHECK/library-tests.log" | tail -n 1)"
+    [ -z "$start_up_failures" ] ||
+        pass "      $start_up_failures that Wine failed to start passed when run again (log: $CHECK/library-tests-again.log)"
 else
     tail -n 30 "$CHECK/library-tests.log"
     fail "library tests under Wine (log: $CHECK/library-tests.log)"
@@ -136,7 +208,9 @@ skipped_tests() {
         skipping { reason = reason (reason == "" ? "" : " ") $0; next }
         /: Skipped$/ { skipping = 1 }'
 }
-skipped_tests "$ROOT/build/windows-tests/Testing/Temporary/LastTest.log" | sed 's/^/      skipped: /'
+# (A second run keeps only its own tests in ctest's log.)
+[ -z "$start_up_failures" ] || tests_log=$CHECK/library-tests-first-run.log
+skipped_tests "$tests_log" | sed 's/^/      skipped: /'
 
 # --- The window ----------------------------------------------------------------
 echo "== The window"
@@ -154,13 +228,18 @@ wait_for_window() {
     done
 }
 
-wine "$PROGRAM/varnok.exe" "$window_folder" > "$CHECK/window.log" 2>&1 &
-window_pid=$!
-window_id=$(wait_for_window '^Varnok' 120)
-if [ -z "$window_id" ]; then
-    fail "the window did not open in two minutes (log: $CHECK/window.log)"
-else
-    sleep 2
+# Starts the program's window on the folder given, its output in the log
+# given: window_pid and window_id name it once it shows.
+start_window() {
+    wine "$PROGRAM/varnok.exe" "$1" > "$2" 2>&1 &
+    window_pid=$!
+    window_id=$(wait_for_window '^Varnok' 120)
+    [ -n "$window_id" ] && sleep 2 && return
+    fail "the window did not open in two minutes (log: $2)"
+    return 1
+}
+
+if start_window "$window_folder" "$CHECK/window.log"; then
     import -window root "$CHECK/window-start.png"
     # The window opens with the focus in the character box; Tab takes it to
     # the turn box (the window's tab order), where Enter runs "Mehet".
@@ -212,6 +291,62 @@ else
         pass "the window size is remembered in HKCU\\Software\\Varnok\\Varnok"
     else
         fail "no remembered window size in the registry (see $CHECK/settings.txt)"
+    fi
+fi
+wineserver -k || true
+wait "$window_pid" 2> /dev/null || true
+
+echo "== The party window, the guide and Ctrl+Q"
+party_folder=$CHECK/party-window
+party_linux=$CHECK/party-window-linux
+mkdir -p "$party_folder" "$party_linux"
+fixture_examples "$party_folder"
+fixture_examples "$party_linux"
+# What the party window saves is what "varnok compare --all" saves on Linux.
+(cd "$party_linux" && "$LINUX_VARNOK" compare --all > /dev/null)
+listings=$(cd "$party_linux" && ls -- *.txt)
+# The exact title of the shown window given, as the window manager has it.
+window_title() { xdotool getwindowname "$1" 2> /dev/null || true; }
+if start_window "$party_folder" "$CHECK/party-window.log"; then
+    xdotool windowfocus --sync "$window_id" key ctrl+m || fail "no Ctrl+M to the window"
+    party_id=$(wait_for_window '^Csapat' 60 "$window_id")
+    party_title="Csapat – $(winepath -w "$party_folder")"
+    if [ -n "$party_id" ] && [ "$(window_title "$party_id")" = "$party_title" ]; then
+        pass "Ctrl+M opened the party window \"$party_title\""
+    else
+        fail "Ctrl+M: no window \"$party_title\" (saw \"$(window_title "${party_id:-0}")\")"
+    fi
+    # Opening, the window compares every character's latest turn and saves
+    # each listing beside the reports.
+    for listing in $listings; do
+        for _ in $(seq 1 60); do [ -f "$party_folder/$listing" ] && break; sleep 1; done
+    done
+    sleep 2
+    import -window root "$CHECK/party-window.png"
+    for listing in $listings; do
+        if cmp -s "$party_folder/$listing" "$party_linux/$listing"; then
+            pass "the party window wrote $listing as on Linux"
+        else
+            fail "the party window: $listing missing or different"
+        fi
+    done
+    xdotool windowfocus --sync "$window_id" key F1 || fail "no F1 to the window"
+    guide_id=$(wait_for_window 'Súgó' 60)
+    sleep 2
+    import -window root "$CHECK/guide-window.png"
+    if [ -n "$guide_id" ] && [ "$(window_title "$guide_id")" = "Varnok – Súgó" ]; then
+        pass "F1 opened the guide \"Varnok – Súgó\""
+    else
+        fail "F1: no window \"Varnok – Súgó\" (saw \"$(window_title "${guide_id:-0}")\")"
+    fi
+    # Ctrl+Q, in the guide, ends the whole program: its three windows close
+    # and the process exits.
+    xdotool windowfocus --sync "${guide_id:-$window_id}" key ctrl+q || fail "no Ctrl+Q to the window"
+    for _ in $(seq 1 30); do kill -0 "$window_pid" 2> /dev/null || break; sleep 1; done
+    if kill -0 "$window_pid" 2> /dev/null; then
+        fail "the program still runs 30 s after Ctrl+Q"
+    else
+        pass "Ctrl+Q in the guide ended the program"
     fi
 fi
 wineserver -k || true
