@@ -43,6 +43,25 @@ def wait_for(get, seconds=60):
     return None
 
 
+def named(name, role=None):
+    return lambda a: a.name == name and (role is None or a.getRole() == role)
+
+
+def window_opened_by(app, button_name, title_start):
+    """Presses the window's button button_name and gives the window whose
+    title starts with title_start; ends the test when either is missing."""
+    button = wait_for(lambda: find(app, named(button_name, pyatspi.ROLE_PUSH_BUTTON)))
+    check(button is not None, "the button %s found" % button_name)
+    if button is None:
+        sys.exit(1)
+    button.queryAction().doAction(0)
+    window = wait_for(lambda: find(app, lambda a: a.name.startswith(title_start), 1))
+    check(window is not None, "the window %s found" % title_start.strip(" –"))
+    if window is None:
+        sys.exit(1)
+    return window
+
+
 def application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):

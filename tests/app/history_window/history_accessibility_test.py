@@ -19,13 +19,10 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from atspi_support import application, check, failures, find, varnok_on_examples, wait_for  # noqa: E402
+from atspi_support import (  # noqa: E402
+    application, check, failures, find, named, varnok_on_examples, wait_for, window_opened_by)
 
 program, examples = sys.argv[1:3]
-def named(name, role=None):
-    return lambda a: a.name == name and (role is None or a.getRole() == role)
-
-
 TAB, DOWN = 23, 116  # X key codes
 MONEY = "Pénz (arany), bal tengely: 11. forduló: 160, 12. forduló: 150, 13. forduló: 135."
 ARMOUR = "bőrvért (kopott), jobb tengely: 11. forduló: 1, 12. forduló: 1, 13. forduló: 1."
@@ -35,15 +32,7 @@ with varnok_on_examples(program, examples) as varnok:
     check(app is not None, "varnok on the AT-SPI bus")
     if app is None:
         sys.exit(1)
-    button = wait_for(lambda: find(app, named("Történet", pyatspi.ROLE_PUSH_BUTTON)))
-    check(button is not None, "the button Történet found")
-    if button is None:
-        sys.exit(1)
-    button.queryAction().doAction(0)
-    history = wait_for(lambda: find(app, lambda a: a.name.startswith("Történet – TARK – "), 1))
-    check(history is not None, "the history window found")
-    if history is None:
-        sys.exit(1)
+    history = window_opened_by(app, "Történet", "Történet – TARK – ")
 
     table = wait_for(lambda: find(history, named("Tárgyak fordulónként")))
     check(table is not None and table.getRole() == pyatspi.ROLE_TABLE, "the table by its name, a table")
@@ -61,7 +50,7 @@ with varnok_on_examples(program, examples) as varnok:
     # The row below the money chosen with the keyboard: the description
     # follows. "Történet" pressed again brings the window to the front (no
     # window manager here gives it the focus).
-    button.queryAction().doAction(0)
+    find(app, named("Történet", pyatspi.ROLE_PUSH_BUTTON)).queryAction().doAction(0)
     wait_for(lambda: history.getState().contains(pyatspi.STATE_ACTIVE) or None)
     # The filter has the focus; Tab past "Másolás" and "Mentés CSV-ként…"
     # reaches the table, where Down chooses the row below the money.

@@ -17,13 +17,10 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from atspi_support import application, check, failures, find, varnok_on_examples, wait_for  # noqa: E402
+from atspi_support import (  # noqa: E402
+    application, check, failures, find, named, varnok_on_examples, wait_for, window_opened_by)
 
 program, examples = sys.argv[1:3]
-
-
-def named(name, role=None):
-    return lambda a: a.name == name and (role is None or a.getRole() == role)
 
 
 def show_tab(window, name):
@@ -38,15 +35,7 @@ with varnok_on_examples(program, examples) as varnok:
     check(app is not None, "varnok on the AT-SPI bus")
     if app is None:
         sys.exit(1)
-    button = wait_for(lambda: find(app, named("Csapat", pyatspi.ROLE_PUSH_BUTTON)))
-    check(button is not None, "the button Csapat found")
-    if button is None:
-        sys.exit(1)
-    button.queryAction().doAction(0)
-    party = wait_for(lambda: find(app, lambda a: a.name.startswith("Csapat – "), 1))
-    check(party is not None, "the party window found")
-    if party is None:
-        sys.exit(1)
+    party = window_opened_by(app, "Csapat", "Csapat – ")
 
     # "Változások": a section per character, named by its heading.
     changes = wait_for(lambda: find(party, named("Változások", pyatspi.ROLE_TREE)))
